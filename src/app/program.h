@@ -1,0 +1,13 @@
+#pragma once
+// The program-wide state: everything the screens share, grouped by the part of the system that
+// owns it. Each folder defines its own state struct in its own header; this composes them.
+#include "runtime/runtime.h"
+
+namespace zen {
+
+struct Program {
+    explicit Program(rt::Runtime& runtime) : rt(runtime) {}
+    rt::Runtime& rt;
+};
+
+}  // namespace zen
