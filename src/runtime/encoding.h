@@ -1,0 +1,38 @@
+#pragma once
+// The number and text encodings of every data file: the 4-byte binary single (byte 3 the
+// exponent, the IEEE exponent plus 2; byte 2 bit 7 the sign), the 2-byte little-endian integer,
+// single bytes, and the CP932 text the files and the screen hold. Stored text stays CP932 bytes;
+// conversion to UTF-8 happens only at the edges (file names on disk, glyphs, source literals).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Reads never fail: exponent bytes 0-2 read as zero (keeping the sign, so a negative one is -0).
+float ReadMbfSingle(std::span<const std::uint8_t, 4> bytes);
+// Exact for magnitudes from 2^-128 up to but not including 2^127; smaller magnitudes store zero.
+// 2^127 and above, infinities and NaN throw error 6 and leave the bytes untouched.
+void WriteMbfSingle(std::span<std::uint8_t, 4> bytes, float value);
+
+std::int16_t ReadFileInt16(std::span<const std::uint8_t, 2> bytes);
+// The value is rounded to the nearest whole number (halves away from zero); outside
+// -32768..32767 (or NaN) throws error 6 and leaves the bytes untouched.
+void WriteFileInt16(std::span<std::uint8_t, 2> bytes, double value);
+
+// A single byte holds 0-255; anything else (after rounding) throws error 6.
+void WriteByte(std::uint8_t& byte, double value);
+
+// Whether b begins a double-byte CP932 character (so the next byte belongs to it even when it
+// looks like "\" or an ASCII letter).
+constexpr bool IsCp932LeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// CP932 bytes to UTF-8 and back. Both throw error 5 (op TextToUtf8 / TextToCp932) on a byte
+// sequence the other side cannot represent; nothing is replaced silently.
+std::string Cp932ToUtf8(std::string_view cp932);
+std::string Utf8ToCp932(std::string_view utf8);
+
+}  // namespace rt

@@ -1,0 +1,51 @@
+#pragma once
+// Paths as the program writes them ("C:\D1\K7\D7203", "(384)" prefixes stripped by the file
+// layer) mapped onto the data home. The home is the folder the program runs in: DRVSET.DAT lives
+// there and drive "X:" is its folder X (which may be a symlink to any disk). A rooted path
+// without a drive is on the current drive (drive C while the current directory is the home
+// itself); a relative path is relative to the runtime's current directory, which starts at the
+// home and is kept here, never in the process. Program paths are CP932 bytes; names on disk are
+// UTF-8. When a name is missing as written, a name that differs only in ASCII letter case is
+// taken instead.
+//
+// A program path can never reach outside the home: "..", a host-absolute path ("/..."), a NUL
+// byte, a drive that is not one letter, a second ":" or bytes that are not CP932 throw error 52
+// (op ResolvePath).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class DataHome {
+public:
+    explicit DataHome(std::filesystem::path home);
+
+    const std::filesystem::path& Home() const { return home_; }
+
+    // The host path a program path names (existing components matched case-insensitively where
+    // the exact name is missing; the last components may not exist yet).
+    std::filesystem::path Resolve(std::string_view programPath) const;
+
+    // The folder of drive letter (A-Z, either case): error 5 for anything else, error 72 when
+    // the drive's folder is missing.
+    std::filesystem::path DriveFolder(char drive) const;
+
+    // Free bytes on the disk holding the drive's folder (statvfs); error 72 when the drive does
+    // not answer, error 5 for a drive that is not a letter.
+    std::uint64_t FreeSpace(char drive) const;
+
+    // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"); error 63 when the
+    // folder does not exist.
+    void ChangeDirectory(std::string_view programPath);
+    // The current directory as a program path: "" at the home, otherwise "X:\A\B".
+    std::string CurrentDirectory() const;
+
+private:
+    std::filesystem::path home_;
+    char drive_ = 0;          // 0 while the current directory is the home itself
+    std::string directory_;   // components below the drive, CP932, "\"-separated, no leading "\"
+};
+
+}  // namespace rt
