@@ -1,0 +1,42 @@
+#pragma once
+// Rewriting a market's ECONO.DAT in the order of the code index: record I of the new master is the
+// record that position I names, so every stock's registration number becomes its position.
+//
+// The user is never left without a master: the scratch file ECONO.SRT is emptied first, written
+// completely, flushed, and then takes the name ECONO.DAT in one step. Until that step the old
+// ECONO.DAT is whole; after it the new one is. Every byte of each record is carried over.
+#include <functional>
+#include <string>
+
+#include "store/market_state.h"
+#include "store/open_flags.h"
+#include "store/stock_tables.h"
+
+namespace rt {
+class FileTable;
+}
+
+namespace zen {
+
+// What a rebuild reports after each record, for its progress screen.
+using RebuildProgress =
+    std::function<void(int I, const std::string& code, const std::string& name)>;
+
+// Rebuilds KD + "ECONO.DAT" in the order of IXA(1..IX), stamping every record's market with SIJO
+// (in the record and in SHIJO()). Refreshes IXA (= the position), CD, NA, DT, MED, D0 and DW from
+// the copies. Records of the file beyond the loaded index follow unchanged. Opens the pair when it
+// is not open (the index is then reloaded in file order). Ends with every file closed and every
+// open flag clear.
+void RebuildMasterInSortedOrder(rt::FileTable& files, MarketState& market, StockTables& tables,
+                                OpenFlags& flags, const RebuildProgress& progress = {});
+
+// The same rebuild in the deletion directory DE for the IX positions left in the deletion list,
+// without the market stamp.
+void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, StockTables& tables,
+                                OpenFlags& flags, const RebuildProgress& progress = {});
+
+// Elapsed seconds from the minute and second of two time texts "hh:mm:ss" (the hour takes no
+// part, as the progress screens show it).
+float ComputeElapsedSeconds(const std::string& startTime, const std::string& nowTime);
+
+}  // namespace zen
