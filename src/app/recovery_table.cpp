@@ -1,0 +1,92 @@
+#include "app/recovery_table.h"
+
+#include <algorithm>
+
+namespace zen {
+namespace {
+
+using K = RecoveryKind;
+using M = RecoveryMessage;
+using T = RecoveryTarget;
+using S = Site;
+
+constexpr Site Figure(int k) { return static_cast<Site>(static_cast<int>(S::LoadFigure1) + k - 1); }
+
+// Rows of the foundation, the chart screen and registration; later subsystems add theirs in row
+// order.
+constexpr RecoveryRow kRows[] = {
+    {1, {6, 0}, {S::AttributeNameTest}, K::Local},
+    {3, {63, 0}, {S::LoadMainMenuLogo}, K::Message, M::ImageMissing},
+    {4, {63, 0}, {S::OpenPriceFile}, K::Message, M::DataDirectoriesNotSet},
+    {5, {63, 0}, {S::ProbeDriveD}, K::Local},
+    {6, {63, 0}, {S::ProbeDriveE}, K::Local},
+    {7, {63, 0}, {S::ProbeDriveF}, K::Local},
+    {8, {72, 0}, {S::OpenCurrentMaster}, K::Message, M::DataDirectoriesNotSet},
+    {9, {72, 0}, {S::ProbeDriveD}, K::Local},
+    {10, {72, 0}, {S::ProbeDriveE}, K::Local},
+    {11, {72, 75}, {S::ProbeDriveF}, K::Local},
+    {12, {5, 0}, {S::ProbeDriveF}, K::Local},
+    {13, {72, 0}, {S::OpenTransferPair, S::TransferDestinationFreeSpace}, K::Message,
+     M::DriveNotUsable},
+    {15, {5, 0}, {S::EditorReadCursor}, K::Local},
+    {16, {5, 0}, {S::EditorPlaceCursorReadKey}, K::Local},
+    {18, {55, 0}, {S::OpenPriceFile}, K::Local},
+    {19, {57, 0}, {S::ReadPriceSeriesHeader}, K::Local},
+    {20, {75, 0}, {S::OpenPriceFile}, K::Local},
+    {22, {54, 0}, {S::HoldingProfitRead}, K::Local},
+    {25, {32, 0}, {}, K::Message, M::ProgramLimits},
+    {26, {5, 0}, {S::ReadSettingsCutFolder}, K::ContinueAt, M::None, T::MainMenu},
+    {31, {54, 0}, {S::ReadSettingsRecord}, K::Local},
+    {34, {54, 0}, {S::SaveSeriesReadMaster}, K::Local},
+    {36, {54, 0}, {S::WriteMarginTableHeader}, K::Local},
+    {37, {54, 0}, {S::ReadLatestBarsHeader}, K::Local},
+    {38, {54, 0}, {S::ReadMarginTableHeader}, K::Local},
+    {39, {54, 0}, {S::LoadMasterTransferPass}, K::Local},
+    {41, {54, 0}, {S::LinkHoldingRead}, K::Local},
+    {42, {54, 0}, {S::StoreHoldingPriceRead}, K::Local},
+    {43, {54, 0}, {S::AppendLatestBarsRead}, K::Local},
+    {44, {54, 0}, {S::ReadPriceSeriesBlock}, K::Local},
+    {45, {54, 0}, {S::ReadPriceSeriesHeader}, K::Local},
+    {47, {54, 0}, {S::LoadMasterRead}, K::Local},
+    {55, {1001, 0}, {S::LoadMainMenuLogo}, K::ContinueAt, M::None, T::SelectionAMenu, true},
+    {56, {1001, 0}, {S::LoadSubMenuLogo}, K::ContinueAt, M::None, T::SelectionAMenu, true},
+    {57, {1001, 0}, {Figure(1)}, K::Local},
+    {58, {1001, 0}, {Figure(2)}, K::Local},
+    {59, {1001, 0}, {Figure(3)}, K::Local},
+    {60, {1001, 0}, {Figure(4)}, K::Local},
+    {61, {1001, 0}, {Figure(5)}, K::Local},
+    {62, {1001, 0}, {Figure(6)}, K::Local},
+    {63, {1001, 0}, {Figure(7)}, K::Local},
+    {64, {1001, 0}, {Figure(8)}, K::Local},
+    {65, {1001, 0}, {Figure(9)}, K::Local},
+    {66, {1001, 0}, {Figure(10)}, K::Local},
+    {67, {63, 0}, {S::OpenCurrentMaster}, K::Message, M::DataDirectoriesNotSet},
+    {68, {63, 0}, {S::CodeChangeCopy}, K::Local},
+    {69, {57, 0}, {S::ChartEntryMasterRead, S::RebuildMasterRead}, K::Local},
+    {70, {57, 0}, {S::HoldingProfitRead}, K::Local},
+    {76, {57, 0}, {S::ReadMarginTableHeader}, K::Local},
+    {77, {57, 0}, {S::LinkHoldingRead, S::StoreHoldingPriceRead}, K::Local},
+    {79, {6, 0}, {S::ReadPriceSeriesVolumeRatio}, K::Local},
+    {80, {6, 0}, {S::SaveSeriesChange}, K::Local},
+    {83, {70, 0}, {S::HoldingProfitRead}, K::Local},
+};
+
+bool Covers(const RecoveryRow& r, int error, Site site) {
+    if (std::find(r.errors.begin(), r.errors.end(), error) == r.errors.end()) return false;
+    bool anySite = std::all_of(r.sites.begin(), r.sites.end(), [](Site s) { return s == S::None; });
+    return anySite ||
+           (site != S::None && std::find(r.sites.begin(), r.sites.end(), site) != r.sites.end());
+}
+
+}  // namespace
+
+std::span<const RecoveryRow> ErrorRecoveryTable() { return kRows; }
+
+const RecoveryRow* MatchRecovery(int error, Site site) {
+    if (error == 0) return nullptr;
+    for (const RecoveryRow& r : kRows)
+        if (Covers(r, error, site)) return &r;
+    return nullptr;
+}
+
+}  // namespace zen

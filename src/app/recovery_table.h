@@ -1,0 +1,62 @@
+#pragma once
+// The program-wide recovery table: for a failure's error number and the site it happened at, what
+// the system does next. The rows are tested in their order and the first match decides; a failure
+// that no row names ends in the diagnostic screen. Rows whose recovery goes on inside the failing
+// routine (a scan that ends at the last record, a retry, a quiet return) are handled where the
+// operation is; the table still lists them, so that routine asks here whether a row covers it.
+#include <array>
+#include <span>
+
+#include "console/failure_site.h"
+
+namespace zen {
+
+enum class RecoveryKind {
+    Local,       // the failing routine goes on by itself (skips, returns, retries)
+    Message,     // a message screen, which says where it continues
+    ContinueAt,  // continue at a screen, abandoning everything in progress
+};
+
+// The message screens of the recovery, in the order the users' manual numbers them.
+enum class RecoveryMessage {
+    None,
+    DataDirectoriesNotSet,
+    ImageMissing,
+    ProgramLimits,
+    DriveNotUsable,
+    DestinationMissing,
+    NothingToOverwrite,
+    FileNotFound,
+    CustomisationValues,
+};
+
+// Screens a recovery continues at; the screen loop turns them into the screens themselves.
+enum class RecoveryTarget {
+    None,
+    MainMenu,
+    SelectionAMenu,
+    UpdateMenu,
+    StockTransfer,
+    TransferDestination,
+    EditMenu,
+    ReceivedPriceImport,
+    ReceivedMarginImport,
+    CustomisationScreen,
+};
+
+struct RecoveryRow {
+    int row;
+    std::array<int, 2> errors;      // 0 = unused
+    std::array<Site, 3> sites;      // Site::None = unused; all unused: any site
+    RecoveryKind kind;
+    RecoveryMessage message = RecoveryMessage::None;
+    RecoveryTarget target = RecoveryTarget::None;
+    bool deleteTitleBitmaps = false;  // the row deletes the title images before it continues
+};
+
+std::span<const RecoveryRow> ErrorRecoveryTable();
+
+// The first row that covers the failure, or nullptr.
+const RecoveryRow* MatchRecovery(int error, Site site);
+
+}  // namespace zen
