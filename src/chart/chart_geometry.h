@@ -1,0 +1,31 @@
+#pragma once
+// Where the chart puts things. Coordinates are device units of the 800 x 528 surface; the
+// surface is never resized (the window only scales the finished picture), so the device units
+// per logical unit XC and YC are exactly 1. The stored crossing and breakout flags compare
+// screen units, so they must be computed with these constants and never with the window's size.
+#include <cmath>
+
+namespace zen::chart {
+
+inline constexpr float XC = 1.0f;
+inline constexpr float YC = 1.0f;
+
+inline constexpr int FirstShownBar = 51;
+inline constexpr int LastBar = 150;
+
+// Largest whole number not above v: the chart's INT, also for negative values.
+inline float Int(float v) { return std::floor(v); }
+
+// Left edge of bar I's candle body; the wick is one unit to the right.
+inline float BarX(int I) { return static_cast<float>((I - 51) * 5 + 53) * XC; }
+
+// Screen y of price p on the price band (truncated form used by candles and crossings).
+inline float PriceY(float p, float GMINI, float PX) { return 286 * YC - Int((p - GMINI) * PX); }
+
+// Screen y of price p for the average and band lines (rounded form).
+inline float LineY(float p, float GMINI, float PX) { return 286 * YC - Int((p - GMINI) * PX + 0.5f); }
+
+// Lower pane (RSI and stochastics, or RCI): value v at y = 415 - v x 0.5.
+inline constexpr int PaneLeft = 50, PaneTop = 364, PaneRight = 560, PaneBottom = 466;
+
+}  // namespace zen::chart

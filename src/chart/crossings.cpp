@@ -1,0 +1,47 @@
+#include "chart/crossings.h"
+
+#include "chart/chart_geometry.h"
+#include "chart/device.h"
+
+namespace zen {
+
+using chart::Dev;
+using chart::PriceY;
+using chart::XC;
+using chart::YC;
+
+void MarkCloseAverageCrossings(ChartState& c, const ChartInputs& in) {
+    const auto& F = c.bars.F;
+    int count = 0;
+    float FF = 0, ZZ = 0, F2 = 0, Z2 = 0;
+    for (int I = 143; I <= 150; ++I) {
+        const float Z = static_cast<float>((I - 51) * 5 + 50) * XC;
+        const float Y1 = PriceY(F[I - 1], c.GMINI, c.PX);
+        const float Y2 = PriceY(F[I], c.GMINI, c.PX);
+        if (!(c.MS[I - 1] > Y1 && Y2 > c.MS[I])) continue;
+        ++count;
+        if (count == 1) {
+            FF = Y1;
+            ZZ = Z;
+        } else if (Y1 < FF) {
+            F2 = FF;
+            Z2 = ZZ;
+            FF = Y1;
+            ZZ = Z;
+        } else if (Y1 < F2) {
+            F2 = Y1;
+            Z2 = Z;
+        }
+    }
+    if (count == 0 || Z2 == 0) return;
+    // The Part compares these x positions with a y-scaled bound; on our fixed surface both
+    // scales are 1, so the stored flags are those of the normal window.
+    if (ZZ > 424 * YC) c.YW = 1;
+    if (in.Interactive()) {
+        c.sink->Circle(Dev(ZZ), Dev(FF), 9, 13);
+        c.sink->Circle(Dev(ZZ), Dev(FF), 10, 13);
+    }
+    if (Z2 > 424 * YC) c.AddSignal(SignalSource::CrossingSell);
+}
+
+}  // namespace zen
