@@ -26,6 +26,8 @@ inline constexpr int NotFound = 63;         // file, folder or image file not fo
 inline constexpr int Permission = 70;
 inline constexpr int DriveUnusable = 72;
 inline constexpr int AccessFailed = 75;     // the file exists but cannot be opened as asked
+// Images
+inline constexpr int ImageObject = 1001;    // image object not created, or still holding a picture
 }  // namespace err
 
 enum class Op : int {
@@ -55,6 +57,11 @@ enum class Op : int {
     TextToCp932 = 205,
     NumberFormat = 206,
     ItemNumber = 207,
+    // Images
+    ImageCreate = 301,
+    ImageLoad = 302,
+    ImageDraw = 303,
+    ImageDelete = 304,
 };
 
 struct RuntimeError : std::exception {

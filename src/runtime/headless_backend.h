@@ -1,0 +1,41 @@
+#pragma once
+// A backend without a window: keys come from a script, pictures are kept for inspection. Script
+// keys are typed exactly when the program reads the keyboard, so flushing never loses them.
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <vector>
+
+#include "runtime/backend.h"
+
+namespace rt {
+
+// Thrown when the program waits for a key and the script has none left: the run is over.
+struct ScriptExhausted : std::exception {
+    const char* what() const noexcept override { return "key script exhausted"; }
+};
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(std::vector<int> script = {});
+
+    void Type(int code) { script_.push_back(code); }  // appends to the script
+
+    void Present(const Surface& surface, std::optional<CellPos> cursor) override;
+    std::optional<int> PollKey() override;  // the next script key; a long idle poll loop ends
+    int WaitKey() override;                 // the run with ScriptExhausted
+    void Flush() override {}
+    void Beep() override { ++beeps_; }
+
+    std::size_t Presents() const { return presents_; }
+    std::size_t Beeps() const { return beeps_; }
+    std::size_t KeysLeft() const { return script_.size(); }
+
+private:
+    std::deque<int> script_;
+    std::size_t presents_ = 0;
+    std::size_t beeps_ = 0;
+    std::size_t idlePolls_ = 0;
+};
+
+}  // namespace rt

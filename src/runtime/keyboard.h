@@ -1,0 +1,50 @@
+#pragma once
+// The program's keyboard: single keys with and without waiting, discarding typed keys, the plain
+// line input, the beep and the F10 trap. Reading the keyboard is also when the window catches up
+// with the drawing: a wait always shows the surface first, a poll at most 60 times a second.
+#include <chrono>
+#include <string>
+
+#include "runtime/backend.h"
+#include "runtime/console.h"
+
+namespace rt {
+
+class Keyboard {
+public:
+    Keyboard(Backend& backend, Surface& surface, Console& console);
+
+    // The next typed key, or 0 when none is pending; never waits.
+    int PollKey();
+    // The next key, waiting for it.
+    int WaitKey();
+    // Discards every key typed and not yet read; never waits.
+    void Flush();
+    // A line typed at the cursor in the current colours, echoed as typed, Enter ending it ([BS]
+    // takes back the last byte, other control keys are ignored). Returns CP932 bytes.
+    std::string LineInput();
+    void Beep();
+
+    // The F10 trap. Once armed, F10 sets a pending flag instead of being a key (an unarmed F10
+    // is dropped). The program takes the flag between two steps of its work with TakeF10, which
+    // also looks at the keys typed meanwhile, and lets the window catch up now and then.
+    void ArmF10() { f10Armed_ = true; }
+    bool F10Armed() const { return f10Armed_; }
+    bool TakeF10();
+
+    // Shows the surface now.
+    void Present();
+
+private:
+    int Translate(int code);  // F10 to the trap flag: 0, else the code itself
+    void PresentThrottled();
+
+    Backend& backend_;
+    Surface& surface_;
+    Console& console_;
+    bool f10Armed_ = false;
+    bool f10Pending_ = false;
+    std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace rt

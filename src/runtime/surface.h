@@ -1,0 +1,51 @@
+#pragma once
+// The one indexed picture everything is drawn on: 800 x 528 device units of palette numbers, the
+// same area as the 80 x 24 text grid (a cell is 10 x 22 units). Backends only ever show it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+inline constexpr int ScreenWidth = 800;
+inline constexpr int ScreenHeight = 528;
+inline constexpr int CellWidth = 10;
+inline constexpr int CellHeight = 22;
+inline constexpr int TextColumns = 80;
+inline constexpr int TextRows = 24;
+inline constexpr int PaletteSize = 16;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+
+// 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan, 6 yellow, 7 white; 8-15 grey and the
+// bright forms of 1-7.
+const std::array<Rgb, PaletteSize>& Palette();
+
+class Surface {
+public:
+    Surface();
+
+    static constexpr bool Inside(int x, int y) {
+        return x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight;
+    }
+    std::uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
+    // Points outside the surface are ignored, so drawing may run off the edges.
+    void Set(int x, int y, std::uint8_t colour) {
+        if (Inside(x, y)) pixels_[Index(x, y)] = colour;
+    }
+    // Fills the rectangle with corners (x1,y1) and (x2,y2), both included, in either order.
+    void Fill(int x1, int y1, int x2, int y2, std::uint8_t colour);
+
+    const std::uint8_t* Data() const { return pixels_.data(); }  // rows of ScreenWidth bytes
+
+private:
+    static constexpr std::size_t Index(int x, int y) {
+        return static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x);
+    }
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace rt
