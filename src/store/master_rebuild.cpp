@@ -1,0 +1,101 @@
+#include "store/master_rebuild.h"
+
+#include <algorithm>
+
+#include "runtime/files.h"
+#include "runtime/number_text.h"
+#include "store/master_record.h"
+#include "store/stock_master.h"
+
+namespace zen {
+namespace {
+
+constexpr int SourceFile = 1;
+constexpr int ScratchFile = 2;
+
+struct RebuildPlan {
+    std::string directory;  // ends in "\"
+    bool stampMarket;
+    bool carryUnloaded;  // records past a load capped at IDX follow the index unchanged
+};
+
+// Empties the scratch file before the first record goes in, so nothing an interrupted rebuild
+// left there can end up in the new master.
+void EmptyScratch(rt::FileTable& files, const std::string& path) {
+    files.Close(ScratchFile);
+    files.ReplaceContents(path, {});
+    files.Open(ScratchFile, path, MasterRecordLength);
+}
+
+void CopySourceToScratch(rt::FileTable& files) {
+    auto from = files.Buffer(SourceFile);
+    auto to = files.Buffer(ScratchFile);
+    std::copy_n(from.begin(), MasterRecordLength, to.begin());
+}
+
+void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, OpenFlags& flags,
+             const RebuildPlan& plan, const RebuildProgress& progress) {
+    if (!files.IsOpen(SourceFile)) {
+        // Reopening reloads the index in file order: the master is then rewritten as it stands.
+        files.Close(ScratchFile);
+        OpenStockMaster(files, market, flags);
+        LoadStockMaster(files, market, tables, flags);
+    }
+    const std::string scratch = plan.directory + "ECONO.SRT";
+    const std::int64_t stored = files.RecordCount(SourceFile);
+    EmptyScratch(files, scratch);
+
+    StockCodeIndex& x = tables.index;
+    StockAttributeTables& a = tables.attr;
+    for (int I = 1; I <= market.IX; ++I) {
+        files.Get(SourceFile, x.IXA(I));
+        CopySourceToScratch(files);
+        StockMasterRecord r = MasterBuffer(files, ScratchFile);
+        if (plan.stampMarket) {
+            r.Set(mf::SHIJO, market.SIJO);
+            a.SHIJO(I) = market.SIJO;
+        }
+        files.Put(ScratchFile, I);
+        x.IXA(I) = I;
+        x.CD(1, I) = r.Get(mf::CODE);
+        x.NA(1, I) = r.Get(mf::MEI);
+        a.DT(I) = r.Get(mf::DT);
+        a.MED(I) = r.Get(mf::MED);
+        a.D0(I) = r.Get(mf::D0);
+        a.DW(I) = r.Get(mf::DW);
+        if (progress) progress(I, x.CD(1, I), x.NA(1, I));
+    }
+    if (plan.carryUnloaded && market.IX == IDX) {
+        for (std::int64_t rec = IDX + 1; rec <= stored; ++rec) {
+            files.Get(SourceFile, rec);
+            CopySourceToScratch(files);
+            if (plan.stampMarket) MasterBuffer(files, ScratchFile).Set(mf::SHIJO, market.SIJO);
+            files.Put(ScratchFile, rec);
+        }
+    }
+    CloseEveryFile(files, flags);
+    files.ReplaceWith(scratch, plan.directory + "ECONO.DAT");
+}
+
+}  // namespace
+
+void RebuildMasterInSortedOrder(rt::FileTable& files, MarketState& market, StockTables& tables,
+                                OpenFlags& flags, const RebuildProgress& progress) {
+    Rebuild(files, market, tables, flags, {market.KD, true, true}, progress);
+}
+
+void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, StockTables& tables,
+                                OpenFlags& flags, const RebuildProgress& progress) {
+    Rebuild(files, market, tables, flags, {market.DE, false, false}, progress);
+}
+
+float ComputeElapsedSeconds(const std::string& startTime, const std::string& nowTime) {
+    auto part = [](const std::string& t, std::size_t at) {
+        return static_cast<float>(rt::TextToNumber(t.size() >= at + 2 ? t.substr(at, 2) : ""));
+    };
+    const float TM1 = part(startTime, 3), TS1 = part(startTime, 6);
+    const float TM2 = part(nowTime, 3), TS2 = part(nowTime, 6);
+    return (TM2 - TM1) * 60 + (TS2 - TS1);
+}
+
+}  // namespace zen
