@@ -9,12 +9,16 @@
 // taken instead.
 //
 // A program path can never reach outside the home: "..", a host-absolute path ("/..."), a NUL
-// byte, a drive that is not one letter, a second ":" or bytes that are not CP932 throw error 52
-// (op ResolvePath).
+// byte, a drive that is not one letter, a second ":", a name of dots only or bytes that are not
+// CP932 throw error 52. As on the program's original platform, trailing blanks and dots of a name
+// are dropped ("ECONO.DAT  " is "ECONO.DAT").
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "runtime/error.h"
 
 namespace rt {
 
@@ -25,8 +29,9 @@ public:
     const std::filesystem::path& Home() const { return home_; }
 
     // The host path a program path names (existing components matched case-insensitively where
-    // the exact name is missing; the last components may not exist yet).
-    std::filesystem::path Resolve(std::string_view programPath) const;
+    // the exact name is missing; the last components may not exist yet). A drive whose folder is
+    // missing is error 72. `op` is the operation reported with any failure.
+    std::filesystem::path Resolve(std::string_view programPath, Op op = Op::ResolvePath) const;
 
     // The folder of drive letter (A-Z, either case): error 5 for anything else, error 72 when
     // the drive's folder is missing.
@@ -36,16 +41,18 @@ public:
     // not answer, error 5 for a drive that is not a letter.
     std::uint64_t FreeSpace(char drive) const;
 
-    // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"); error 63 when the
-    // folder does not exist.
-    void ChangeDirectory(std::string_view programPath);
+    // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"). Like the platform
+    // call it stands for, a folder that does not exist is reported by the result (false, nothing
+    // changed), not by an error; only a path that would leave the home throws (52).
+    bool ChangeDirectory(std::string_view programPath);
+    void ReturnHome();  // the current directory becomes the home again
     // The current directory as a program path: "" at the home, otherwise "X:\A\B".
     std::string CurrentDirectory() const;
 
 private:
     std::filesystem::path home_;
-    char drive_ = 0;          // 0 while the current directory is the home itself
-    std::string directory_;   // components below the drive, CP932, "\"-separated, no leading "\"
+    char drive_ = 0;                      // 0 while the current directory is the home itself
+    std::vector<std::string> directory_;  // CP932 names below the drive's folder
 };
 
 }  // namespace rt
