@@ -30,7 +30,9 @@ void MidpointAverage(const ChartSeries& b, float period, BarTable& out) {
     }
 }
 
-int CloudState(const ChartSeries& b, const BarTable& A, const BarTable& B) {
+}  // namespace
+
+int IchimokuState(const ChartSeries& b, const BarTable& A, const BarTable& B) {
     const auto& F = b.F;
     auto below = [&](const BarTable& s) { return F[147] < s[147] && F[148] < s[148] && F[149] < s[149]; };
     auto above = [&](const BarTable& s) { return F[147] > s[147] && F[148] > s[148] && F[149] > s[149]; };
@@ -44,8 +46,6 @@ int CloudState(const ChartSeries& b, const BarTable& A, const BarTable& B) {
     return 0;
 }
 
-}  // namespace
-
 void ComputeIchimokuLines(ChartState& c, const ChartInputs& in) {
     c.KINKO = 1;
     MidpointAverage(c.bars, in.TKN, c.TENKAN);
@@ -54,7 +54,7 @@ void ComputeIchimokuLines(ChartState& c, const ChartInputs& in) {
     c.SENKOA.fill(0);
     const int kjn = static_cast<int>(in.KJN);
     for (int I = kjn < 1 ? 1 : kjn; kjn <= 150 && I <= 150; ++I) c.SENKOA[I] = (c.TENKAN[I] + c.KIJUN[I]) * 0.5f;
-    c.FKIN = CloudState(c.bars, c.SENKOA, c.SENKOB);
+    c.FKIN = IchimokuState(c.bars, c.SENKOA, c.SENKOB);
 }
 
 void DrawIchimokuCloud(ChartState& c, const ChartInputs& in) {

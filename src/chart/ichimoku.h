@@ -9,6 +9,9 @@ namespace zen {
 // TENKAN(), KIJUN(), SENKOA(), SENKOB() and FKIN from the bars in c.bars; KINKO = 1.
 void ComputeIchimokuLines(ChartState& c, const ChartInputs& in);
 
+// The state of the newest bar from the closes and the two spans, all comparisons strict.
+int IchimokuState(const ChartSeries& b, const BarTable& A, const BarTable& B);
+
 // Spans and circle of the interactive chart: converts TENKAN() and KIJUN() of bars 51..150 to
 // screen y, fills SENA(), SENB(), and draws everything when interactive.
 void DrawIchimokuCloud(ChartState& c, const ChartInputs& in);

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NewHighLow,
                                            HighLowCase{"equal", 1200, 800, 0, 0},
                                            HighLowCase{"below", 1100, 799, 0, 1},
                                            HighLowCase{"both", 1300, 700, 1, 1}),
-                         [](const ::testing::TestParamInfo<HighLowCase>& t) { return t.param.name; });
+                         [](const ::testing::TestParamInfo<HighLowCase>& row) { return row.param.name; });
 
 TEST(Extremes, Bar51IsNotAnExtreme) {
     ChartState c;

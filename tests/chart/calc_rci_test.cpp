@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+#include "chart/rci.h"
+
+namespace zen {
+namespace {
+
+using test::FlatBars;
+
+TEST(RciWindow, RisingGives100FallingMinus100) {
+    const float up[9] = {10, 11, 12, 13, 14, 15, 16, 17, 18};
+    const float down[9] = {18, 17, 16, 15, 14, 13, 12, 11, 10};
+    EXPECT_EQ(RciOfWindow(up, 9), 100);
+    EXPECT_EQ(RciOfWindow(down, 9), -100);
+}
+
+TEST(RciWindow, EqualClosesShareTheirMeanRank) {
+    // Price ranks from the highest: 13 -> 1, the two 12s share 2.5, 11 -> 4, 10 -> 5.
+    // Date ranks, newest 1: 5 4 3 2 1 for the closes oldest first.
+    const float w[5] = {10, 12, 11, 12, 13};
+    const float S = (5 - 5) * (5 - 5) + (2.5f - 4) * (2.5f - 4) + (4 - 3) * (4 - 3) + (2.5f - 2) * (2.5f - 2) +
+                    (1 - 1) * (1 - 1);
+    const int expected = static_cast<int>(std::lround((1 - 6 * S / (125.0f - 5)) * 100));
+    EXPECT_EQ(RciOfWindow(w, 5), expected);
+    EXPECT_EQ(expected, 83);  // 82.5 rounds up
+}
+
+TEST(RciWindow, FiveEqualClosesShareTheMiddleRank) {
+    const float w[5] = {7, 7, 7, 7, 7};
+    // Every price rank 3; S = 4 + 1 + 0 + 1 + 4 = 10; (1 - 60 / 120) x 100 = 50.
+    EXPECT_EQ(RciOfWindow(w, 5), 50);
+}
+
+struct TextCase {
+    int value;
+    const char* text;
+};
+
+class RciTextForm : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RciTextForm, RightAlignedInFour) { EXPECT_EQ(RciText(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Table, RciTextForm,
+                         ::testing::Values(TextCase{45, "  45"}, TextCase{-5, "  -5"}, TextCase{100, " 100"},
+                                           TextCase{-100, "-100"}, TextCase{0, "   0"}));
+
+TEST(ComputeRci, Period9HasValuesFromBar59) {
+    ChartState c;
+    FlatBars(c);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    c.RCI.fill(55);  // values of an earlier stock
+    ChartInputs in = test::DailyInputs();
+    c.RCIT = 9;
+    const int newest = ComputeRci(c, in);
+    EXPECT_EQ(newest, 100);
+    EXPECT_EQ(c.RCI[59], 100);
+    EXPECT_EQ(c.RCI[150], 100);
+    EXPECT_EQ(c.RCI[58], 0);  // no window of its own
+    EXPECT_EQ(c.rciCache.P1RC[150], 100);
+}
+
+TEST(ComputeRci, FirstWindowEndsAtBar50PlusPeriod) {
+    ChartState c;
+    FlatBars(c);
+    const float w[9] = {5, 3, 8, 1, 9, 2, 7, 4, 6};
+    for (int j = 0; j < 9; ++j) c.bars.F[51 + j] = w[j];
+    ChartInputs in = test::DailyInputs();
+    c.RCIT = 9;
+    ComputeRci(c, in);
+    EXPECT_EQ(c.RCI[59], RciOfWindow(w, 9));
+}
+
+// A second short request for the same stock reuses the cached series, as long as its bars are
+// the ones the series was computed from.
+TEST(RciCache, ReusedForTheSameStockAndBars) {
+    ChartState c;
+    FlatBars(c);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    ChartInputs in = test::DailyInputs();
+    c.RCIT = in.RCI1;
+    ComputeRci(c, in);
+    c.RCIT = in.RCI2;
+    ComputeRci(c, in);
+    c.rciCache.P1RC[150] = 42;  // a marker only the cache can return
+    c.RCIT = in.RCI1;
+    EXPECT_EQ(ComputeRci(c, in), 42);
+    EXPECT_EQ(c.RCI[150], 42);
+}
+
+TEST(RciCache, ChangedBarsAreComputedAfresh) {
+    ChartState c;
+    FlatBars(c);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    ChartInputs in = test::DailyInputs();
+    c.RCIT = in.RCI1;
+    ComputeRci(c, in);
+    c.RCIT = in.RCI2;
+    ComputeRci(c, in);
+    c.bars.F[150] = 900;  // a typed current bar
+    c.RCIT = in.RCI1;
+    EXPECT_LT(ComputeRci(c, in), 100);
+}
+
+TEST(RciCache, OtherTimeframeOrPeriodIsComputedAfresh) {
+    ChartState c;
+    FlatBars(c);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    ChartInputs in = test::DailyInputs();
+    for (int round = 0; round < 2; ++round) {
+        c.RCIT = in.RCI1;
+        ComputeRci(c, in);
+        c.RCIT = in.RCI2;
+        ComputeRci(c, in);
+    }
+    c.rciCache.P1RC[150] = 42;
+    ChartInputs weekly = in;
+    weekly.FDW = 2;
+    c.RCIT = in.RCI1;
+    EXPECT_EQ(ComputeRci(c, weekly), 100);
+    c.rciCache.P1RC[150] = 42;
+    ChartInputs period = weekly;
+    period.RCI1 = 10;
+    c.RCIT = period.RCI1;
+    EXPECT_EQ(ComputeRci(c, period), 100);
+}
+
+TEST(RciCache, AnotherStockIsComputed) {
+    ChartState c;
+    FlatBars(c);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    ChartInputs in = test::DailyInputs();
+    c.RCIT = in.RCI1;
+    ComputeRci(c, in);
+    c.RCIT = in.RCI2;
+    ComputeRci(c, in);
+    c.rciCache.P1RC[150] = 42;
+    ChartInputs other = in;
+    other.KCD = "6758";
+    c.RCIT = in.RCI1;
+    EXPECT_EQ(ComputeRci(c, other), 100);
+}
+
+TEST(ComputeRci, UnusablePeriodLeavesNoValues) {
+    ChartState c;
+    FlatBars(c);
+    ChartInputs in = test::DailyInputs();
+    in.RCI1 = 0;
+    c.RCIT = 0;
+    EXPECT_EQ(ComputeRci(c, in), 0);
+    EXPECT_EQ(c.RCI[150], 0);
+}
+
+}  // namespace
+}  // namespace zen
