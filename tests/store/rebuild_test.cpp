@@ -1,0 +1,149 @@
+#include "store/master_rebuild.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "master_fixture.h"
+#include "store/code_sort.h"
+#include "store/stock_master.h"
+
+namespace zen::test {
+namespace {
+
+class Rebuild : public StoreHome {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) {
+            MasterBytes m = StockRecord(codes[i], names[i], i + 1);
+            StockMasterRecord r = m.View();
+            r.Set(mf::SHIJO, 3);
+            r.Set(mf::FUP, 11 + i);
+            r.Set(mf::FDN, 21 + i);
+            r.Set(mf::KETA, 31 + i);
+            r.Set(mf::SHAR, 41 + i);
+            records.push_back(m);
+        }
+        WriteBytes(Master(), Concat(records));
+        OpenStockMaster(files, market, flags);
+        LoadStockMaster(files, market, tables, flags);
+    }
+    // The old record `rc` as the rebuild must write it: every byte kept, the market stamped.
+    Bytes Stamped(int rc) {
+        MasterBytes m = records[static_cast<std::size_t>(rc - 1)];
+        m.View().Set(mf::SHIJO, market.SIJO);
+        return m.bytes;
+    }
+    const char* codes[3] = {"9984", "1301", "6758"};
+    const char* names[3] = {"SOFT", "KYOKUYO", "SONY"};
+    std::vector<MasterBytes> records;
+};
+
+TEST_F(Rebuild, RecordsFollowTheIndexWithEveryByteKeptAndTheMarketStamped) {
+    tables.index.IXA(1) = 3;
+    tables.index.IXA(2) = 1;
+    tables.index.IXA(3) = 2;
+    std::vector<int> shown;
+    RebuildMasterInSortedOrder(files, market, tables, flags,
+                               [&](int I, const std::string&, const std::string&) { shown.push_back(I); });
+    const Bytes now = FileBytes(Master());
+    ASSERT_EQ(now.size(), 3u * MasterRecordLength);
+    EXPECT_EQ(RecordOf(now, 1), Stamped(3));
+    EXPECT_EQ(RecordOf(now, 2), Stamped(1));
+    EXPECT_EQ(RecordOf(now, 3), Stamped(2));
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(Host("C/D1/ECONO.SRT")));
+    EXPECT_EQ(tables.index.IXA(1), 1);
+    EXPECT_EQ(tables.index.CD(1, 1), "6758");
+    EXPECT_EQ(tables.attr.SHIJO(2), 1);
+}
+
+TEST_F(Rebuild, AfterTheCodeSortTheMasterIsInCodeOrderAndEveryFileClosed) {
+    flags.FSTF = flags.KFGF = flags.KRFG = flags.KF = true;
+    SortIndexByCode(tables, market.IX);
+    RebuildMasterInSortedOrder(files, market, tables, flags);
+    const Bytes now = FileBytes(Master());
+    EXPECT_EQ(RecordOf(now, 1), Stamped(2));
+    EXPECT_EQ(RecordOf(now, 2), Stamped(3));
+    EXPECT_EQ(RecordOf(now, 3), Stamped(1));
+    EXPECT_FALSE(flags.FGF || flags.FLF || flags.FSTF || flags.KFGF || flags.KRFG || flags.KF);
+    for (int n = 1; n <= rt::FileTable::MaxFiles; ++n) EXPECT_FALSE(files.IsOpen(n));
+}
+
+TEST_F(Rebuild, ALeftoverScratchFileCannotAddRecords) {
+    files.CloseAll();
+    WriteBytes(Host("C/D1/ECONO.SRT"), Concat({MasterBytes(7), MasterBytes(8), MasterBytes(9), MasterBytes(10)}));
+    OpenStockMaster(files, market, flags);
+    LoadStockMaster(files, market, tables, flags);
+    RebuildMasterInSortedOrder(files, market, tables, flags);
+    EXPECT_EQ(FileBytes(Master()).size(), 3u * MasterRecordLength);
+}
+
+TEST_F(Rebuild, AClosedMasterIsReopenedAndRewrittenInFileOrder) {
+    tables.index.IXA(1) = 3;  // an order the reload replaces
+    files.CloseAll();
+    flags = {};
+    RebuildMasterInSortedOrder(files, market, tables, flags);
+    const Bytes now = FileBytes(Master());
+    for (int rc = 1; rc <= 3; ++rc) EXPECT_EQ(RecordOf(now, rc), Stamped(rc));
+}
+
+// A kill at any moment of the rebuild: after each record written (the last of them just before
+// the new file takes the old one's place), or none. Whatever the moment, ECONO.DAT is the whole old master or the whole
+// new one.
+TEST_F(Rebuild, AKillAtAnyWriteLeavesTheOldOrTheNewMaster) {
+    const Bytes old = FileBytes(Master());
+    for (int killAt = 1; killAt <= 4; ++killAt) {
+        files.CloseAll();
+        WriteBytes(Master(), old);
+        flags = {};
+        OpenStockMaster(files, market, flags);
+        LoadStockMaster(files, market, tables, flags);
+        tables.index.IXA(1) = 2;
+        tables.index.IXA(2) = 3;
+        tables.index.IXA(3) = 1;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RebuildMasterInSortedOrder(files, market, tables, flags,
+                                       [&](int I, const std::string&, const std::string&) {
+                                           if (I == killAt) raise(SIGKILL);
+                                       });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const Bytes now = FileBytes(Master());
+        if (killAt <= 3) {
+            EXPECT_TRUE(WIFSIGNALED(status)) << killAt;
+            EXPECT_EQ(now, old) << killAt;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status));
+            ASSERT_EQ(now.size(), old.size());
+            EXPECT_EQ(RecordOf(now, 1), Stamped(2));
+            EXPECT_EQ(RecordOf(now, 2), Stamped(3));
+            EXPECT_EQ(RecordOf(now, 3), Stamped(1));
+        }
+    }
+}
+
+TEST_F(Rebuild, AFailingWriteLeavesTheOldMasterWhole) {
+    const Bytes old = FileBytes(Master());
+    const auto failAt = [](int I, const std::string&, const std::string&) {
+        if (I == 2) throw rt::RuntimeError{rt::err::DiskFull, rt::Op::FilePut};
+    };
+    EXPECT_EQ(ErrorOf([&] { RebuildMasterInSortedOrder(files, market, tables, flags, failAt); }),
+              rt::err::DiskFull);
+    files.CloseAll();
+    EXPECT_EQ(FileBytes(Master()), old);
+}
+
+TEST(ElapsedSeconds, MinuteAndSecondOnlyAsTheProgressShowsThem) {
+    EXPECT_EQ(ComputeElapsedSeconds("10:58:50", "10:59:20"), 30);
+    EXPECT_EQ(ComputeElapsedSeconds("10:59:50", "11:00:10"), -3580);
+}
+
+}  // namespace
+}  // namespace zen::test
