@@ -37,8 +37,10 @@ public:
     virtual std::optional<int> PollKey() = 0;
     // The next key, waiting for one.
     virtual int WaitKey() = 0;
-    // Discards keys typed and not yet read.
+    // Discards keys typed and not yet read (an F10 among them stays for TakeF10).
     virtual void Flush() = 0;
+    // Whether an F10 was typed and not yet read; takes it, leaving the other keys.
+    virtual bool TakeF10() = 0;
     virtual void Beep() = 0;
 };
 

@@ -17,6 +17,7 @@ struct Cell {
     std::uint8_t byte = ' ';  // CP932; a double-byte character's lead byte, then its trail byte
     std::uint8_t fg = 7;
     std::uint8_t bg = 0;
+    std::uint8_t part = 0;  // 0 a single-byte character, 1 a lead byte, 2 a trail byte
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -72,12 +73,11 @@ public:
     const Cell& At(int col, int row) const { return grid_[row][col]; }
 
 private:
-    void PutByte(std::uint8_t b, bool lead);
-    void Advance();
+    void PutCharacter(std::uint8_t lead, std::uint8_t trail);  // trail 0: single byte
+    void BreakPairAt(int col, int row);  // blanks the other half of a pair about to be split
     void LineFeed();
     void ScrollWindow();
     void PaintCell(int col, int row);
-    void PaintRow(int row);
 
     Surface& surface_;
     Glyphs& glyphs_;

@@ -25,6 +25,7 @@ public:
     std::optional<int> PollKey() override;  // the next script key; a long idle poll loop ends
     int WaitKey() override;                 // the run with ScriptExhausted
     void Flush() override {}
+    bool TakeF10() override;  // an F10 at the head of the script
     void Beep() override { ++beeps_; }
 
     std::size_t Presents() const { return presents_; }

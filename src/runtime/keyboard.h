@@ -36,7 +36,7 @@ public:
     void Present();
 
 private:
-    int Translate(int code);  // F10 to the trap flag: 0, else the code itself
+    int Translate(int code);  // an F10 becomes the trap flag and reads as 0; others pass
     void PresentThrottled();
 
     Backend& backend_;

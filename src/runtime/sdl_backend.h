@@ -3,6 +3,7 @@
 // physical keys and input-method text turned into the program's key codes (text as CP932 bytes).
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -11,8 +12,14 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace rt {
+
+// Thrown from a key read when the user closes the window; the program ends.
+struct WindowClosed : std::exception {
+    const char* what() const noexcept override { return "window closed"; }
+};
 
 class SdlBackend final : public Backend {
 public:
@@ -26,6 +33,7 @@ public:
     std::optional<int> PollKey() override;
     int WaitKey() override;
     void Flush() override;
+    bool TakeF10() override;
     void Beep() override;
 
     int Scale() const { return scale_; }
@@ -34,8 +42,10 @@ public:
 
 private:
     void Pump();  // moves pending window events into the key queue
-    void HandleEvent(const union SDL_Event& event);
+    void HandleEvent(const SDL_Event& event);
     void QueueText(std::string_view utf8);
+    void Show();  // the last presented picture to the window again
+    void Close();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,33 @@
+#include "runtime/surface.h"
+
+#include <algorithm>
+
+namespace rt {
+
+const std::array<Rgb, PaletteSize>& Palette() {
+    static constexpr std::array<Rgb, PaletteSize> palette{{
+        {0, 0, 0},       {0, 0, 200},     {200, 0, 0},     {200, 0, 200},
+        {0, 200, 0},     {0, 200, 200},   {200, 200, 0},   {200, 200, 200},
+        {100, 100, 100}, {80, 80, 255},   {255, 80, 80},   {255, 80, 255},
+        {80, 255, 80},   {80, 255, 255},  {255, 255, 80},  {255, 255, 255},
+    }};
+    return palette;
+}
+
+Surface::Surface() : pixels_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0) {}
+
+void Surface::Fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, ScreenWidth - 1);
+    y2 = std::min(y2, ScreenHeight - 1);
+    if (x1 > x2 || y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x1, y));
+        std::fill(row, row + (x2 - x1 + 1), colour);
+    }
+}
+
+}  // namespace rt
