@@ -1,0 +1,22 @@
+#pragma once
+// The chart tools the chart computation calls at fixed points of its pipeline. They are not built
+// yet: each does nothing, so the chart computes and stores everything of its own and leaves the
+// fields these tools write (Kestrova marks, reverse-watch shape, three-line-break turn) as they
+// are. Each tool replaces its entry here when it is built.
+#include "chart/chart_inputs.h"
+#include "chart/chart_state.h"
+
+namespace zen {
+
+void ComputeKestrovaChart(ChartState& c, const ChartInputs& in);
+void DrawKestrovaCandles(ChartState& c, const ChartInputs& in);
+void DrawVolatilityLine(ChartState& c, const ChartInputs& in);
+void DrawStochasticsPane(ChartState& c, const ChartInputs& in);
+void ComputeReverseWatch(ChartState& c, const ChartInputs& in);
+void RestoreChartSidePanels(ChartState& c, const ChartInputs& in);
+void StartThreeLineBreak(ChartState& c, const ChartInputs& in);
+void ShowPer(ChartState& c, const ChartInputs& in);
+void ShowMarginRatio(ChartState& c, const ChartInputs& in);
+void PrintPriceAxisLabels(ChartState& c, const ChartInputs& in);
+
+}  // namespace zen

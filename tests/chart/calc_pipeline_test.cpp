@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "chart/chart_pipeline.h"
+#include "chart/rci.h"
+#include "chart/tools/signal_summary.h"
+#include "runtime/files.h"
+#include "runtime/temp_home.h"
+#include "store/master_record.h"
+
+namespace zen {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Counts every call, so a test can see that the drawn chart really drew.
+class RecordingSink final : public ChartSink {
+public:
+    int calls = 0;
+    void Line(int, int, int, int, int, LineStyle) override { ++calls; }
+    void Box(int, int, int, int, int) override { ++calls; }
+    void FilledBox(int, int, int, int, int) override { ++calls; }
+    void Circle(int, int, int, int) override { ++calls; }
+    void ClearPane(int, int, int, int) override { ++calls; }
+    void Print(int, int, int, std::string_view) override { ++calls; }
+    void ClearTextRows(int, int) override { ++calls; }
+    void DrawGraphFrame() override { ++calls; }
+    void ShowChartHeader() override { ++calls; }
+};
+
+// A stock with some life in it: a slow rise with a wave, volumes varying, a dip near the end.
+void LivelyBars(ChartState& c) {
+    for (int I = 0; I <= 151; ++I) {
+        const float base = 1000.0f + static_cast<float>(I) * 2 + static_cast<float>((I * 37) % 23) * 3;
+        c.bars.MD[I] = static_cast<float>(240000 + I);
+        c.bars.O[I] = base;
+        c.bars.F[I] = base + static_cast<float>((I * 11) % 7) - 3;
+        c.bars.H[I] = base + 15;
+        c.bars.L[I] = base - 12;
+        c.bars.D[I] = static_cast<float>(1000 + (I * 53) % 400);
+    }
+    c.bars.F[148] = 1100;
+    c.bars.F[149] = 1080;
+}
+
+class ChartPipeline : public ::testing::Test {
+protected:
+    ChartPipeline() : home(dir.path), files(home) {
+        std::filesystem::create_directories(dir.path / "C" / "D1");
+        files.Open(1, "C:\\D1\\ECONO.DAT", MasterRecordLength);
+        auto buf = files.Buffer(1);
+        for (std::size_t i = 0; i < buf.size(); ++i) buf[i] = static_cast<std::uint8_t>((i * 7 + 1) % 251);
+        StockMasterRecord(buf).Set(mf::CODE, "7203");
+        for (int rc = 1; rc <= 30; ++rc) files.Put(1, rc);
+        files.Get(1, 30);
+    }
+    Bytes Record30() {
+        files.Get(1, 30);
+        auto b = files.Buffer(1);
+        return Bytes(b.begin(), b.begin() + MasterRecordLength);
+    }
+    void Run(ChartSink& sink, const ChartInputs& in) {
+        ChartState c;
+        c.sink = &sink;
+        LivelyBars(c);
+        ChartRun run{c, in, files, {}, nullptr, nullptr};
+        ComputeAndDrawChart(run);
+        state = c.SB_s;
+    }
+    rt::TempHome dir;
+    rt::DataHome home;
+    rt::FileTable files;
+    std::string state;
+};
+
+TEST_F(ChartPipeline, DrawnAndUndrawnChartsStoreTheSameBytes) {
+    const ChartInputs in = test::DailyInputs();
+    RecordingSink drawn;
+    Run(drawn, in);
+    const Bytes withDrawing = Record30();
+    EXPECT_GT(drawn.calls, 500);
+    NullSink none;
+    Run(none, in);
+    EXPECT_EQ(Record30(), withDrawing);
+}
+
+TEST_F(ChartPipeline, RunWithoutPicturesStoresWhatTheRunWithPicturesStores) {
+    ChartInputs in = test::DailyInputs();
+    in.AT = 1;
+    in.JDISP = 1;
+    RecordingSink drawn;
+    Run(drawn, in);
+    const Bytes withPictures = Record30();
+    in.JDISP = 0;
+    NullSink none;
+    Run(none, in);
+    EXPECT_EQ(Record30(), withPictures);
+}
+
+TEST_F(ChartPipeline, DailyChartWritesDailyFieldsOnly) {
+    const Bytes before = Record30();
+    NullSink none;
+    ChartInputs in = test::DailyInputs();
+    in.MD = 1225;
+    Run(none, in);
+    const Bytes after = Record30();
+    Bytes copy = after;
+    StockMasterRecord r(copy);
+    EXPECT_EQ(r.Get(mf::ADT), 1225);
+    EXPECT_EQ(r.Get(mf::F0), 1323);  // close of bar 150
+    EXPECT_EQ(r.Get(mf::SB), state.empty() ? std::string("    ") : (state + std::string(4 - state.size(), ' ')));
+    // The weekly twins keep their bytes.
+    for (int offset : {mf::WMAX.offset, mf::WMIN.offset, mf::WHG.offset, mf::WKAIRIL.offset, mf::WTAJI.offset,
+                       mf::WRCI.offset, mf::WKIN.offset, mf::WRW.offset, mf::WAT.offset, mf::WSB.offset,
+                       mf::WF0.offset}) {
+        EXPECT_EQ(after[offset], before[offset]) << offset;
+        EXPECT_EQ(after[offset + 1], before[offset + 1]) << offset;
+    }
+    // Bytes past the fields are never touched.
+    EXPECT_TRUE(std::equal(after.begin() + 340, after.end(), before.begin() + 340));
+}
+
+TEST_F(ChartPipeline, WeeklyChartWritesTheTwinsAndTheSharedFlags) {
+    const Bytes before = Record30();
+    NullSink none;
+    ChartInputs in = test::DailyInputs();
+    in.FDW = 2;
+    in.SFT = 16;
+    in.MD = 1225;
+    Run(none, in);
+    Bytes after = Record30();
+    StockMasterRecord r(after);
+    EXPECT_EQ(r.Get(mf::WAT), 1225.0f);
+    EXPECT_EQ(r.Get(mf::WF0), 1323);
+    for (int offset : {mf::MAX.offset, mf::MIN.offset, mf::DHG.offset, mf::KAIRIL.offset, mf::TAJI.offset,
+                       mf::RCI.offset, mf::DKIN.offset, mf::DBOT.offset, mf::RW.offset, mf::ADT.offset,
+                       mf::SB.offset, mf::F0.offset}) {
+        EXPECT_EQ(after[offset], before[offset]) << offset;
+    }
+    EXPECT_NE(std::vector<std::uint8_t>(after.begin() + mf::NEWH.offset, after.begin() + mf::NEWH.offset + 2),
+              std::vector<std::uint8_t>(before.begin() + mf::NEWH.offset, before.begin() + mf::NEWH.offset + 2));
+}
+
+// Each computation field, checked against the values of the computation itself.
+TEST_F(ChartPipeline, FieldsHoldTheComputedValues) {
+    ChartState c;
+    NullSink none;
+    c.sink = &none;
+    LivelyBars(c);
+    ChartInputs in = test::DailyInputs();
+    in.AT = 1;
+    ChartRun run{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(run);
+    Bytes after = Record30();
+    StockMasterRecord r(after);
+    EXPECT_EQ(r.Get(mf::MAX), c.KMAX);
+    EXPECT_EQ(r.Get(mf::MIN), c.KMIN);
+    EXPECT_EQ(r.Get(mf::NEWH), c.FMX);
+    EXPECT_EQ(r.Get(mf::NEWL), c.FMN);
+    EXPECT_EQ(r.Get(mf::DHG), c.UHIGE);
+    EXPECT_EQ(r.Get(mf::DBOT), c.FBT);
+    EXPECT_EQ(r.Get(mf::KAIRIL), c.KAIRI150);
+    EXPECT_EQ(r.Get(mf::TAJI), c.TAJI == 150 ? 150 : 0);
+    EXPECT_EQ(r.Get(mf::DVR0), c.VR0);
+    EXPECT_EQ(r.Get(mf::RSI), c.PL[150]);
+    EXPECT_EQ(r.Get(mf::KAIRI), c.RKF);
+    EXPECT_EQ(r.Get(mf::DKIN), c.FKIN);
+    EXPECT_EQ(r.Get(mf::RCI), RciText(c.RCI[150]));
+}
+
+TEST_F(ChartPipeline, SelectionBWalkStoresNoSummary) {
+    const Bytes before = Record30();
+    ChartState c;
+    NullSink none;
+    c.sink = &none;
+    c.FSELB = 1;
+    LivelyBars(c);
+    ChartRun run{c, test::DailyInputs(), files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(run);
+    const Bytes after = Record30();
+    for (int offset : {mf::SB.offset, mf::ADT.offset, mf::RSI.offset, mf::F0.offset, mf::KAIRI.offset})
+        EXPECT_EQ(after[offset], before[offset]) << offset;
+}
+
+}  // namespace
+}  // namespace zen
