@@ -67,6 +67,22 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
 // Closes file 3 and clears flags.KF.
 void ClosePriceFile(rt::FileTable& files, OpenFlags& flags);
 
+// Closes the price file however the operation that opened it ends.
+class PriceFileScope {
+public:
+    PriceFileScope(rt::FileTable& files, OpenFlags& flags) : files_(files), flags_(flags) {}
+    ~PriceFileScope() { ClosePriceFile(files_, flags_); }
+    PriceFileScope(const PriceFileScope&) = delete;
+    PriceFileScope& operator=(const PriceFileScope&) = delete;
+
+private:
+    rt::FileTable& files_;
+    OpenFlags& flags_;
+};
+
+// Reads a record of file 3; false when it lies past the end of the file.
+bool GetPriceRecord(rt::FileTable& files, int record);
+
 // The ring position (1-150) of the newest bar of ring SFT in the header buffer; -1 when the
 // stored value is outside 0-150 (0 reads as 150).
 int NewestPosition(const rt::FileTable& files, int SFT);

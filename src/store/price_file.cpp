@@ -1,0 +1,108 @@
+#include "store/price_file.h"
+
+#include <sys/stat.h>
+
+#include "runtime/encoding.h"
+#include "runtime/files.h"
+#include "store/open_flags.h"
+
+namespace zen {
+
+namespace {
+
+// An access failure at the open is tried again this many times in all before it is reported.
+constexpr int kOpenAttempts = 3;
+
+bool IsDirectory(const std::filesystem::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFile(const std::filesystem::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+[[noreturn]] void Refail(const rt::RuntimeError& e, rt::Op op) { rt::Fail(e.number, op, e.detail); }
+
+}  // namespace
+
+bool IsStockCode(std::string_view code) {
+    if (code.size() != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char c = code[i];
+        if (!(c >= '0' && c <= '9') && !(i == 3 && c == 'A')) return false;
+    }
+    return true;
+}
+
+std::string BuildPriceFilePath(std::string_view KCD, std::string_view KD) {
+    if (!IsStockCode(KCD)) rt::Fail(rt::err::BadArgument, op::BuildPriceFilePath, "stock code \"" + std::string(KCD) + "\"");
+    const char folder = KCD[0] == '0' ? '1' : KCD[0];
+    std::string path(KD);
+    path += 'K';
+    path += folder;
+    path += "\\D";
+    path += KCD;
+    return path;
+}
+
+bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, bool create) {
+    std::filesystem::path host;
+    try {
+        host = files.Home().Resolve(DKR, op::OpenPriceFile);
+    } catch (const rt::RuntimeError& e) {
+        Refail(e, op::OpenPriceFile);
+    }
+    if (files.IsOpen(PriceFileNumber)) {
+        if (files.OpenPath(PriceFileNumber) == host.string() && files.RecordLength(PriceFileNumber) == PriceRecordLength) {
+            flags.KF = true;
+            return true;
+        }
+        if (!flags.FCL) rt::Fail(rt::err::AlreadyOpen, op::OpenPriceFile, files.OpenPath(PriceFileNumber));
+        files.Close(PriceFileNumber);  // the settings file: ReadSettings opens it again when needed
+        flags.FCL = false;
+    }
+    if (!create && !IsFile(host)) {
+        if (!IsDirectory(host.parent_path())) rt::Fail(rt::err::NotFound, op::OpenPriceFile, host.parent_path().string());
+        flags.KF = false;
+        return false;
+    }
+    flags.KF = true;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            files.Open(PriceFileNumber, DKR, PriceRecordLength);
+            return true;
+        } catch (const rt::RuntimeError& e) {
+            if (e.number != rt::err::AccessFailed || attempt == kOpenAttempts) {
+                flags.KF = false;
+                Refail(e, op::OpenPriceFile);
+            }
+        }
+    }
+}
+
+void ClosePriceFile(rt::FileTable& files, OpenFlags& flags) {
+    files.Close(PriceFileNumber);
+    flags.KF = false;
+}
+
+bool GetPriceRecord(rt::FileTable& files, int record) {
+    try {
+        files.Get(PriceFileNumber, record);
+        return true;
+    } catch (const rt::RuntimeError& e) {
+        if (e.number != rt::err::ReadPastEnd) throw;
+        return false;
+    }
+}
+
+int NewestPosition(const rt::FileTable& files, int SFT) {
+    const auto header = files.Buffer(PriceFileNumber);
+    const int offset = SFT == WeeklyRing ? SINW_OFFSET : SIND_OFFSET;
+    const int N = rt::ReadFileInt16(header.subspan(static_cast<std::size_t>(offset)).first<2>());
+    if (N < 0 || N > 150) return -1;
+    return N == 0 ? 150 : N;
+}
+
+}  // namespace zen

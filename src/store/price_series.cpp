@@ -1,0 +1,209 @@
+#include "store/price_series.h"
+
+#include <cmath>
+
+#include "runtime/encoding.h"
+#include "runtime/files.h"
+#include "store/open_flags.h"
+
+namespace zen {
+
+namespace {
+
+void CheckRing(int SFT, rt::Op op) {
+    if (SFT != DailyRing && SFT != WeeklyRing) rt::Fail(rt::err::BadArgument, op, "ring " + std::to_string(SFT));
+}
+
+void CheckCount(int DMAX, rt::Op op) {
+    if (DMAX < 1 || DMAX > IA) rt::Fail(rt::err::BadArgument, op, "bar count " + std::to_string(DMAX));
+}
+
+std::span<std::uint8_t> Slot(rt::FileTable& files, int s) {
+    return files.Buffer(PriceFileNumber).subspan(static_cast<std::size_t>((s - 1) * BarBytes), BarBytes);
+}
+
+float Value(std::span<const std::uint8_t> bar, int k) {
+    return rt::ReadMbfSingle(bar.subspan(static_cast<std::size_t>(k * 4)).first<4>());
+}
+
+void ReadBar(std::span<const std::uint8_t> bar, PriceSeries& series, int i) {
+    series.MD(i) = Value(bar, 0);
+    series.O(i) = Value(bar, 1);
+    series.H(i) = Value(bar, 2);
+    series.L(i) = Value(bar, 3);
+    series.F(i) = Value(bar, 4);
+    series.D(i) = Value(bar, 5);
+}
+
+void WriteBar(std::span<std::uint8_t> bar, const PriceSeries& series, int i) {
+    const float values[6] = {series.MD(i), series.O(i), series.H(i), series.L(i), series.F(i), series.D(i)};
+    for (int k = 0; k < 6; ++k) rt::WriteMbfSingle(bar.subspan(static_cast<std::size_t>(k * 4)).first<4>(), values[k]);
+}
+
+// Every value of bars first..150 converts, so that a write never stops halfway on overflow.
+void CheckStorable(const PriceSeries& series, int first, rt::Op op) {
+    std::uint8_t scratch[BarBytes];
+    try {
+        for (int i = first; i <= IA; ++i) WriteBar(scratch, series, i);
+    } catch (const rt::RuntimeError& e) {
+        rt::Fail(e.number, op, "bar " + std::to_string(first));
+    }
+}
+
+void StoreNewestPosition(rt::FileTable& files, int SFT, int N) {
+    const int offset = SFT == WeeklyRing ? SINW_OFFSET : SIND_OFFSET;
+    rt::WriteFileInt16(files.Buffer(PriceFileNumber).subspan(static_cast<std::size_t>(offset)).first<2>(), N);
+}
+
+void Summarise(PriceSeries& series) {
+    series.D0 = series.D(150);
+    series.D8 = series.D(148);
+    if (series.D8 == 0) {
+        series.D8 = 0.1f;
+        series.VOL3 = 2;
+    } else {
+        const float ratio = series.D0 / series.D8;
+        series.VOL3 = std::isfinite(ratio) ? std::floor(ratio) : 2;  // an overflowing ratio counts as 2
+    }
+    series.F0 = series.F(150);
+}
+
+// Index of ring position p when N is the newest position.
+int IndexOf(int p, int N) {
+    const int i = p + 150 - N;
+    return i > 150 ? i - 150 : i;
+}
+
+}  // namespace
+
+void ClearSeries(PriceSeries& series) {
+    for (int i = 1; i <= IA; ++i) {
+        series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
+    }
+}
+
+PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
+                                PriceSeries& series) {
+    CheckRing(SFT, op::ReadPriceSeries);
+    ClearSeries(series);
+    PriceFileResult result = PriceFileResult::Done;
+    if (!OpenPriceFile(files, flags, DKR, false)) {
+        result = PriceFileResult::NoFile;
+    } else {
+        PriceFileScope scope(files, flags);
+        const int N = GetPriceRecord(files, 1) ? NewestPosition(files, SFT) : 0;
+        if (N == 0) {
+            result = PriceFileResult::NoRing;  // a file without its header
+        } else if (N < 0) {
+            result = PriceFileResult::DamagedHeader;
+        } else {
+            for (int b = 1; b <= RingBlocks; ++b) {
+                if (!GetPriceRecord(files, b + SFT)) {
+                    result = b == 1 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
+                    break;
+                }
+                for (int s = 1; s <= BarsPerBlock; ++s) ReadBar(Slot(files, s), series, IndexOf((b - 1) * 10 + s, N));
+            }
+        }
+    }
+    Summarise(series);
+    return result;
+}
+
+PriceFileResult ReadLatestBars(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT, int DMAX,
+                               PriceSeries& series) {
+    CheckRing(SFT, op::ReadLatestBars);
+    CheckCount(DMAX, op::ReadLatestBars);
+    if (!OpenPriceFile(files, flags, DKR, false)) {
+        ClearSeries(series);
+        return PriceFileResult::NoFile;
+    }
+    PriceFileScope scope(files, flags);
+    if (!GetPriceRecord(files, 1)) {
+        ClearSeries(series);
+        return PriceFileResult::NoRing;
+    }
+    const int N = NewestPosition(files, SFT);
+    if (N < 0) {
+        ClearSeries(series);
+        return PriceFileResult::DamagedHeader;
+    }
+    int S = N - DMAX + 1;
+    if (S < 1) S += 150;
+    int b = (S - 1) / 10;
+    int s = S - b * 10;
+    int k = 0;
+    for (;;) {
+        b = b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1;
+        if (!GetPriceRecord(files, b + SFT)) {
+            if (k == 0) {
+                ClearSeries(series);
+                return PriceFileResult::NoRing;
+            }
+            for (int i = 150 - DMAX + k + 1; i <= 150; ++i) {
+                series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
+            }
+            return PriceFileResult::PartialRing;
+        }
+        for (int slot = s; slot <= BarsPerBlock; ++slot) {
+            ++k;
+            ReadBar(Slot(files, slot), series, 150 - DMAX + k);
+            if (k == DMAX) return PriceFileResult::Done;
+        }
+        s = 1;
+    }
+}
+
+PriceFileResult AppendLatestBars(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT, int DMAX,
+                                 const PriceSeries& series) {
+    CheckRing(SFT, op::AppendLatestBars);
+    CheckCount(DMAX, op::AppendLatestBars);
+    CheckStorable(series, 151 - DMAX, op::AppendLatestBars);
+    if (!OpenPriceFile(files, flags, DKR, false)) return PriceFileResult::NoFile;
+    PriceFileScope scope(files, flags);
+    if (!GetPriceRecord(files, 1)) return PriceFileResult::NoRing;
+    const int N = NewestPosition(files, SFT);
+    if (N < 0) return PriceFileResult::DamagedHeader;
+    int S = N + 1;
+    if (S > 150) S -= 150;
+    int b = (S - 1) / 10;
+    int s = S - b * 10;
+    int k = 0;
+    for (;;) {
+        b = b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1;
+        if (!GetPriceRecord(files, b + SFT)) return k == 0 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
+        for (int slot = s; slot <= BarsPerBlock && k < DMAX; ++slot) {
+            ++k;
+            WriteBar(Slot(files, slot), series, 150 - DMAX + k);
+        }
+        files.Put(PriceFileNumber, b + SFT);
+        if (k == DMAX) break;
+        s = 1;
+    }
+    files.Get(PriceFileNumber, 1);
+    int newest = N + DMAX;
+    if (newest > 150) newest -= 150;
+    StoreNewestPosition(files, SFT, newest);
+    files.Put(PriceFileNumber, 1);
+    return PriceFileResult::Done;
+}
+
+PriceFileResult WritePriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
+                                 const PriceSeries& series) {
+    CheckRing(SFT, op::WritePriceSeries);
+    CheckStorable(series, 1, op::WritePriceSeries);
+    OpenPriceFile(files, flags, DKR, true);
+    PriceFileScope scope(files, flags);
+    const auto buffer = files.Buffer(PriceFileNumber);
+    std::fill(buffer.begin(), buffer.end(), 0);  // bytes no slot covers are written as zero
+    for (int b = 1; b <= RingBlocks; ++b) {
+        for (int s = 1; s <= BarsPerBlock; ++s) WriteBar(Slot(files, s), series, (b - 1) * 10 + s);
+        files.Put(PriceFileNumber, b + SFT);
+    }
+    files.Get(PriceFileNumber, 1);  // written records lie after it, so it reads (as zeros when new)
+    StoreNewestPosition(files, SFT, 150);
+    files.Put(PriceFileNumber, 1);
+    return PriceFileResult::Done;
+}
+
+}  // namespace zen
