@@ -1,0 +1,43 @@
+#pragma once
+// Choosing a stock by registration number or stock code: the stock prompt of the list and the
+// screening lists, the entry-number prompt of the screening lists, and the code lookup with its
+// search for the nearest registered code.
+#include <optional>
+#include <string>
+
+#include "console/flow.h"
+
+namespace zen {
+
+// Asks for a registration number (below 1000) or a code and opens its chart. Opened from the
+// stock list (MLST set) "9" goes to the main menu and an empty entry back to the list; opened
+// from a screening list both return nothing to the caller.
+std::optional<Next> PromptStockNumberOrCode(Program& p);
+
+// What became of the entry in X$ and CODE.
+enum class Resolved {
+    Chart,         // RC is the stock to chart
+    LookupFailed,  // no registered code near the one typed: the prompt asks again
+    OutOfRange,    // no such registration number: the stock prompt asks again
+};
+Resolved ResolveStockNumberOrCode(Program& p);
+
+// The chart of the resolved stock RC as the prompts open it: after a failed lookup at the stock
+// prompt (IN = 1) through StartAnalysisAtStock, otherwise on a cleared window.
+Next OpenChartAtPrompt(Program& p);
+
+// Asks at (28,23) for an entry number of a screening list of LMX entries. Nothing when the entry
+// is left empty.
+std::optional<int> PromptListEntryNumber(Program& p, int LMX);
+
+// Finds the registered stock of code X (a fourth character "A" compares with the code's letter).
+// Found: RC, CODE and KCD. Not registered: after a notice, the first registration number whose
+// code begins with the same three characters (near is set). Nothing near either: a request to
+// type the code again, and false.
+struct CodeLookup {
+    bool found = false;
+    bool near = false;  // an automatic run started at a near code runs to the last record
+};
+CodeLookup FindStockByCode(Program& p, const std::string& X);
+
+}  // namespace zen
