@@ -2,7 +2,13 @@
 // The program-wide state: everything the screens share, grouped by the part of the system that
 // owns it. Each folder defines its own state struct in its own header; this composes them.
 #include "runtime/runtime.h"
+#include "store/holdings_file.h"
+#include "store/market_state.h"
+#include "store/open_flags.h"
 #include "store/series_state.h"
+#include "store/series_summary.h"
+#include "store/settings.h"
+#include "store/stock_tables.h"
 
 namespace zen {
 
@@ -10,7 +16,15 @@ struct Program {
     explicit Program(rt::Runtime& runtime) : rt(runtime) {}
     rt::Runtime& rt;
 
+    // Data store: the current market and its directories, the settings, the open files and the
+    // tables loaded from the master and the holdings.
+    MarketState market;
+    Settings settings;
+    OpenFlags flags;
+    StockTables tables;
+    HoldingsTable holdings;
     SeriesState series;  // bars and margin balances of the current stock
+    SeriesSummary summary;  // change of the last saved series
 };
 
 }  // namespace zen
