@@ -48,8 +48,8 @@ void Keyboard::Flush() { backend_.Flush(); }
 void Keyboard::Beep() { backend_.Beep(); }
 
 bool Keyboard::TakeF10() {
-    if (!f10Armed_) return false;
     PresentThrottled();
+    if (!f10Armed_) return false;
     if (backend_.TakeF10()) f10Pending_ = true;
     const bool pending = f10Pending_;
     f10Pending_ = false;

@@ -27,7 +27,8 @@ public:
 
     // The F10 trap. Once armed, F10 sets a pending flag instead of being a key (an unarmed F10
     // is dropped). The program takes the flag between two steps of its work with TakeF10, which
-    // also looks at the keys typed meanwhile, and lets the window catch up now and then.
+    // also looks at the keys typed meanwhile and lets the window catch up (at most 60 times a
+    // second), so a long run shows its progress without waiting for the display.
     void ArmF10() { f10Armed_ = true; }
     bool F10Armed() const { return f10Armed_; }
     bool TakeF10();

@@ -76,6 +76,15 @@ TEST_F(GraphicsTest, TheViewportClipsDrawingAndIsWhatItsClearClears) {
     EXPECT_EQ(g.Viewport(), Graphics::FullScreen);
 }
 
+TEST_F(GraphicsTest, TheLogicalWindowSpansTheWholeSurface) {
+    EXPECT_EQ(g.Window(), Graphics::FullScreen);
+    g.SetWindow({0, 0, 399, 263});  // half the extent: every unit is two device units
+    g.FillBox(10, 10, 20, 15, 9);  // corners are points: (20,20) and (40,30)
+    g.ResetWindow();
+    EXPECT_EQ(CountColour(0, 0, 799, 527, 9), 21 * 11);
+    EXPECT_EQ(CountColour(20, 20, 40, 30, 9), 21 * 11);
+}
+
 TEST_F(GraphicsTest, CircleIsDrawnAroundItsCentre) {
     g.Circle(200, 200, 9, 13);
     for (auto [x, y] : {std::pair{209, 200}, {191, 200}, {200, 209}, {200, 191}}) {

@@ -5,6 +5,7 @@
 #include "runtime/graphics.h"
 #include "runtime/headless_backend.h"
 #include "runtime/png_writer.h"
+#include "runtime/runtime.h"
 #include "temp_home.h"
 
 namespace rt {
@@ -14,7 +15,7 @@ TEST(HeadlessTest, TheScriptIsTypedAsTheProgramReads) {
     HeadlessBackend backend({'1', key::F10, key::Enter});
     EXPECT_EQ(backend.KeysLeft(), 3u);
     EXPECT_EQ(backend.WaitKey(), '1');
-    EXPECT_FALSE(backend.TakeF10() == false);
+    EXPECT_TRUE(backend.TakeF10());
     EXPECT_EQ(backend.PollKey(), key::Enter);
     EXPECT_EQ(backend.PollKey(), std::nullopt);
     EXPECT_THROW(backend.WaitKey(), ScriptExhausted);
@@ -57,6 +58,18 @@ TEST(HeadlessTest, TheSurfaceIsWrittenAsAReadablePng) {
         for (int y = 0; y < CellHeight; ++y) ink += png->At(x, y) == Palette()[15];
     }
     EXPECT_GT(ink, 50);
+}
+
+TEST(HeadlessTest, TheRuntimeComposesOneWindowOverOneSurface) {
+    Runtime runtime(std::make_unique<HeadlessBackend>(std::vector<int>{'5'}),
+                    std::make_unique<PinnedClock>(DateTime{2026, 12, 26, 9, 0, 0}));
+    runtime.console.Locate(0, 23);
+    runtime.console.Print(runtime.clock->DateText());
+    runtime.graphics.FillBox(0, 0, 9, 9, 4);
+    EXPECT_EQ(runtime.console.RowText(23).substr(0, 8), "26/12/26");
+    EXPECT_EQ(runtime.surface.At(5, 5), 4);
+    EXPECT_EQ(runtime.keyboard.WaitKey(), '5');
+    EXPECT_THROW(runtime.keyboard.WaitKey(), ScriptExhausted);
 }
 
 TEST(HeadlessTest, AnUnwritablePictureIsReported) {
