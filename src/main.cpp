@@ -1,1 +1,19 @@
-int main() { return 0; }
+// zenoba2: the system in its window. The folder it is started in is its data home.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/screen_loop.h"
+#include "runtime/runtime.h"
+#include "runtime/sdl_backend.h"
+
+int main() {
+    try {
+        rt::Runtime runtime(std::make_unique<rt::SdlBackend>("ゼノバⅡ"));
+        zen::RunProgram(runtime);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zenoba2: %s\n", e.what());
+        return 1;
+    }
+}

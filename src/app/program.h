@@ -1,6 +1,10 @@
 #pragma once
 // The program-wide state: everything the screens share, grouped by the part of the system that
 // owns it. Each folder defines its own state struct in its own header; this composes them.
+#include "app/app_state.h"
+#include "chart/chart_entry_state.h"
+#include "chart/chart_state.h"
+#include "console/console_state.h"
 #include "runtime/runtime.h"
 #include "store/holdings_file.h"
 #include "store/market_state.h"
@@ -25,6 +29,11 @@ struct Program {
     HoldingsTable holdings;
     SeriesState series;  // bars and margin balances of the current stock
     SeriesSummary summary;  // change of the last saved series
+
+    ConsoleState console;
+    AppState app;
+    ChartState chart;
+    ChartEntryState chartEntry;
 };
 
 }  // namespace zen

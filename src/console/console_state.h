@@ -26,7 +26,8 @@ struct ConsoleState {
     float XC = 1, YC = 1;
     float Y4 = 462;
 
-    // Image objects on show.
+    // Image objects and what is on show.
+    std::string BD_s;   // program folder holding the "BMP\" pictures: XD$ + "\00ゼノバ2\"
     int FBMP0 = 0;      // main-menu title images drawn since start-up (never cleared)
     int FBMP1 = 0;      // menu title images loaded
     int FBMP3 = 0;      // run logo loaded

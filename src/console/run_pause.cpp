@@ -1,0 +1,84 @@
+#include "console/run_pause.h"
+
+#include "console/console_state.h"
+#include "console/image_objects.h"
+#include "console/screen_text.h"
+#include "store/stock_master.h"
+
+namespace zen {
+namespace {
+
+// Files 1 and 2 closed, then the master of the current market opened and loaded.
+void ReopenCurrentMaster(rt::Runtime& r, RunPauseContext& ctx) {
+    r.files.Close(1);
+    r.files.Close(2);
+    ctx.flags.FGF = false;
+    ctx.flags.FLF = false;
+    OpenStockMaster(r.files, ctx.market, ctx.flags);
+    LoadStockMaster(r.files, ctx.market, ctx.tables, ctx.flags);
+}
+
+[[noreturn]] void AbandonAutomaticRun(rt::Runtime& r, ConsoleState& cs, RunPauseContext& ctx) {
+    DeleteLogoBitmap(r, cs);
+    DeleteRunPicture(r, cs);
+    r.files.Close(3);
+    ctx.flags.KF = false;
+    ctx.flags.FCL = false;
+    ctx.market.SIJO = 1;
+    ctx.market.KD = ctx.market.XD + "\\D1\\";
+    ctx.market.KD1 = ctx.market.KD;
+    ReopenCurrentMaster(r, ctx);
+    if (ctx.AT != 0) {
+        ctx.settings.FAUTO = 1;
+        ReadSettings(r.files, ctx.settings, ctx.market, ctx.flags);
+        WriteLastRunStamp(r.files, ctx.settings, ctx.flags);
+        // The short read made the stored market current again: its master must be the open one,
+        // or later screens would read Prime's records with another market's price files.
+        if (ctx.market.SIJO != 1) ReopenCurrentMaster(r, ctx);
+    }
+    DisarmRunPause(cs);
+    ContinueAt(cs.mainMenu);
+}
+
+}  // namespace
+
+void ArmRunPause(rt::Runtime& r, ConsoleState& cs, int mode) {
+    r.keyboard.ArmF10();
+    r.keyboard.TakeF10();
+    cs.FK10 = mode;
+}
+
+void DisarmRunPause(ConsoleState& cs) { cs.FK10 = 0; }
+
+void CheckRunPause(rt::Runtime& r, ConsoleState& cs, RunPauseContext ctx) {
+    if (cs.FK10 != 0 && r.keyboard.TakeF10()) PauseRunOnF10(r, cs, ctx);
+}
+
+void PauseRunOnF10(rt::Runtime& r, ConsoleState& cs, RunPauseContext ctx) {
+    rt::Console& con = r.console;
+    con.Color(15, 0);
+    PrintAt(con, 28, 20, "中止=[Esc]  再開= CR ");
+    con.Color(7);
+    for (;;) {
+        int Q = r.keyboard.WaitKey();
+        if (Q == rt::key::Enter) {
+            con.SetTextWindow(20, 1);
+            con.Cls();
+            return;
+        }
+        if (Q != rt::key::Esc) continue;
+        if (cs.FK10 == 2) {
+            r.files.Close(3);
+            ctx.flags.KF = false;
+            DisarmRunPause(cs);
+            ContinueAt(cs.updateMenu);
+        }
+        AbandonAutomaticRun(r, cs, ctx);
+    }
+}
+
+void DeleteRunPicture(rt::Runtime& r, const ConsoleState& cs) {
+    if (cs.FBMP % 2 == 1) DeleteFigure(r, ((cs.FBMP - 1) / 2) % 10 + 1);
+}
+
+}  // namespace zen

@@ -1,0 +1,31 @@
+#pragma once
+// Printing at a cell, the step nearly every screen line is made of.
+#include <initializer_list>
+#include <string_view>
+
+#include "runtime/console.h"
+#include "runtime/encoding.h"
+#include "runtime/number_text.h"
+
+namespace zen {
+
+// Prints source text (UTF-8) at (col,row) in the colours already set.
+inline void PrintAt(rt::Console& c, int col, int row, std::string_view utf8) {
+    c.Locate(col, row);
+    c.Print(utf8);
+}
+
+// The same in foreground colour fg (the background stays).
+inline void PrintAt(rt::Console& c, int col, int row, int fg, std::string_view utf8) {
+    c.Color(fg);
+    PrintAt(c, col, row, utf8);
+}
+
+// Prints values through a print mask ("######", "&  &") at the cursor. The mask is source text;
+// text values are CP932 bytes, as stored.
+inline void PrintUsing(rt::Console& c, std::string_view utf8Mask,
+                       std::initializer_list<rt::UsingValue> values) {
+    c.PrintSjis(rt::FormatUsing(rt::Utf8ToCp932(utf8Mask), values));
+}
+
+}  // namespace zen
