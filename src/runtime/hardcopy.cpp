@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "runtime/png_writer.h"
@@ -36,8 +37,14 @@ Ran Run(std::vector<std::string> argv) {
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
+    // The spooler's answers are read as text: keep them in its untranslated wording.
+    std::vector<char*> env{const_cast<char*>("LC_ALL=C")};
+    for (char** e = environ; *e; ++e) {
+        if (std::string_view(*e).rfind("LC_ALL=", 0) != 0) env.push_back(*e);
+    }
+    env.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned == 0) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "png_decode.h"
 #include "runtime/clock.h"
@@ -40,6 +42,53 @@ TEST(HardCopyTest, NotPrintingIsReportedNeverSilent) {
     if (DefaultPrinter().empty()) {
         EXPECT_FALSE(result.printed);
     }
+}
+
+// Stand-ins for the spooler's commands, found first on the search path while a test runs.
+class FakeSpooler {
+public:
+    FakeSpooler(const std::filesystem::path& bin, int lpExit) : oldPath_(std::getenv("PATH")) {
+        std::filesystem::create_directories(bin);
+        Script(bin / "lpstat", "echo 'system default destination: Office'");
+        Script(bin / "lp", "printf '%s\\n' \"$@\" > '" + (bin / "lp.args").string() + "'; exit " +
+                               std::to_string(lpExit));
+        setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
+    }
+    ~FakeSpooler() { setenv("PATH", oldPath_.c_str(), 1); }
+
+private:
+    static void Script(const std::filesystem::path& file, const std::string& body) {
+        std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    std::string oldPath_;
+};
+
+TEST(HardCopyTest, TheCopyIsHandedToTheDefaultPrinter) {
+    TempHome home;
+    FakeSpooler spooler(home.path / "bin", 0);
+    EXPECT_EQ(DefaultPrinter(), "Office");
+    Surface surface;
+    PinnedClock clock({2026, 1, 2, 3, 4, 5});
+    HardCopy copy{surface, clock, home.path};
+    const HardCopyResult result = copy.Copy();
+    EXPECT_TRUE(result.printed) << result.problem;
+    std::ifstream args(home.path / "bin" / "lp.args");
+    std::stringstream text;
+    text << args.rdbuf();
+    EXPECT_EQ(text.str(), "-d\nOffice\n--\n" + result.picture.string() + "\n");
+}
+
+TEST(HardCopyTest, ARefusingPrinterIsReported) {
+    TempHome home;
+    FakeSpooler spooler(home.path / "bin", 1);
+    Surface surface;
+    PinnedClock clock({2026, 1, 2, 3, 4, 5});
+    HardCopy copy{surface, clock, home.path};
+    const HardCopyResult result = copy.Copy();
+    EXPECT_FALSE(result.printed);
+    EXPECT_NE(result.problem.find("Office"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(result.picture));
 }
 
 TEST(HardCopyTest, AHomeThatCannotHoldThePrintFolderIsReported) {
