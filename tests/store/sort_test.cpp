@@ -31,7 +31,9 @@ void ExpectSortedAndConsistent(const StockTables& t, const std::vector<std::stri
         EXPECT_EQ(t.index.CD(1, p), codes[rec - 1]) << p;
         EXPECT_EQ(t.index.NA(1, p), "N" + codes[rec - 1]) << p;
         EXPECT_EQ(t.attr.DT(p), static_cast<float>(rec)) << p;
-        if (p > 1) EXPECT_LE(t.index.CD(1, p - 1), t.index.CD(1, p)) << p;
+        if (p > 1) {
+            EXPECT_LE(t.index.CD(1, p - 1), t.index.CD(1, p)) << p;
+        }
     }
     std::sort(seen.begin(), seen.end());
     for (int i = 0; i < n; ++i) EXPECT_EQ(seen[i], i + 1);
