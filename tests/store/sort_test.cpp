@@ -90,6 +90,50 @@ TEST(SortIndexByCode, AFullMasterOfAnyOrderSortsWithinTheStack) {
     }
 }
 
+// The partition as first written: the left part always waits on the stack and the right part is
+// taken next. The order of the stack changes nothing in the result, equal codes included.
+std::vector<int> LeftFirstOrder(std::vector<std::string> cd) {
+    const int n = static_cast<int>(cd.size());
+    cd.insert(cd.begin(), "");
+    std::vector<int> rec(static_cast<std::size_t>(n) + 1);
+    for (int p = 0; p <= n; ++p) rec[static_cast<std::size_t>(p)] = p;
+    std::vector<std::pair<int, int>> stack{{1, n}};
+    while (!stack.empty()) {
+        auto [LT, RT] = stack.back();
+        stack.pop_back();
+        while (LT < RT) {
+            const std::string S = cd[static_cast<std::size_t>((LT + RT) / 2)];
+            int I = LT, J = RT;
+            for (;;) {
+                while (I <= RT && cd[static_cast<std::size_t>(I)] < S) ++I;
+                while (J >= LT && S < cd[static_cast<std::size_t>(J)]) --J;
+                if (I > J) break;
+                std::swap(cd[static_cast<std::size_t>(I)], cd[static_cast<std::size_t>(J)]);
+                std::swap(rec[static_cast<std::size_t>(I)], rec[static_cast<std::size_t>(J)]);
+                ++I;
+                --J;
+            }
+            if (LT < J) stack.emplace_back(LT, J);
+            LT = I;
+        }
+    }
+    return std::vector<int>(rec.begin() + 1, rec.end());
+}
+
+TEST(SortIndexByCode, EqualCodesEndWhereTheLeftFirstPartitionPutsThem) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> codes(200);
+        for (std::string& c : codes) c = std::to_string(1300 + random() % 5);
+        StockTables t;
+        FillIndex(t, codes);
+        SortIndexByCode(t, static_cast<int>(codes.size()));
+        const std::vector<int> expected = LeftFirstOrder(codes);
+        for (int p = 1; p <= static_cast<int>(codes.size()); ++p)
+            ASSERT_EQ(t.index.IXA(p), expected[static_cast<std::size_t>(p - 1)]) << round << " " << p;
+    }
+}
+
 TEST(SortIndexAfterDeletion, SortsTheDeletionListOnly) {
     StockCodeIndex x;
     const char* codes[] = {"8000", "1000", "5000", "0500"};
