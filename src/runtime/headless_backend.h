@@ -1,6 +1,7 @@
 #pragma once
-// A backend without a window: keys come from a script, pictures are kept for inspection. Script
-// keys are typed exactly when the program reads the keyboard, so flushing never loses them.
+// A backend without a window: keys come from a script, and showing the surface is only counted
+// (pictures are taken from the surface with WritePng). Script keys are typed exactly when the
+// program reads the keyboard, so flushing never loses them.
 #include <cstddef>
 #include <deque>
 #include <exception>
