@@ -19,6 +19,9 @@ std::string HoldingsScratchPath(const std::string& XD) { return XD + "\\D1\\STOC
 
 HoldingsLoad OpenAndLoadHoldings(rt::FileTable& files, const std::string& XD,
                                  HoldingsTable& h, OpenFlags& flags) {
+    // Either file may be left open on its own (a read that found the holdings closed).
+    files.Close(HoldingsFile);
+    files.Close(HoldingsScratchFile);
     files.Open(HoldingsFile, HoldingsPath(XD));
     files.Open(HoldingsScratchFile, HoldingsScratchPath(XD));
     h.SIMX = static_cast<int>(std::min<std::int64_t>(files.RecordCount(HoldingsFile), IDX));

@@ -182,8 +182,7 @@ TEST_F(HoldingLink, StoreHoldingPriceWritesEveryHoldingOfTheCodeAndNotTheMaster)
 TEST_F(HoldingLink, ClosedHoldingsAreOpenedOnceAndTheReadRepeated) {
     WriteBytes(Kkk(), Join({Holding(7203)}));
     OpenAndLoadHoldings(files, market.XD, holdings, flags);
-    files.Close(HoldingsFile);
-    files.Close(HoldingsScratchFile);
+    files.Close(HoldingsFile);  // the scratch file stays open
     EXPECT_EQ(StoreHoldingPrice(files, market.XD, tables, holdings, flags, 2, 2700).SRC, 1);
 }
 
