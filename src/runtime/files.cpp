@@ -57,6 +57,11 @@ int OpenError(int error) {
 
 int IoError(int error) { return error == ENOSPC ? err::DiskFull : err::DriveUnusable; }
 
+bool IsFolder(const std::filesystem::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Writes all bytes or fails with the runtime's number for the cause.
@@ -127,6 +132,14 @@ FileTable::OpenFile& FileTable::Slot(int number, Op op) const {
 }
 
 void FileTable::Open(int number, std::string_view path, int recordLength) {
+    OpenRandom(number, path, recordLength, true);
+}
+
+bool FileTable::OpenExisting(int number, std::string_view path, int recordLength) {
+    return OpenRandom(number, path, recordLength, false);
+}
+
+bool FileTable::OpenRandom(int number, std::string_view path, int recordLength, bool create) {
     if (number < 1 || number > MaxFiles) Fail(err::BadFileNumber, Op::FileOpen, "file number " + std::to_string(number));
     if (files_[number]) Fail(err::AlreadyOpen, Op::FileOpen, files_[number]->host);
     int length = DefaultRecordLength;
@@ -134,7 +147,8 @@ void FileTable::Open(int number, std::string_view path, int recordLength) {
     if (recordLength > 0) length = recordLength;
     if (length < 1 || length > 32767) Fail(err::BadArgument, Op::FileOpen, "record length");
     const std::filesystem::path host = home_.Resolve(path, Op::FileOpen);
-    const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    if (fd < 0 && !create && errno == ENOENT && IsFolder(host.parent_path())) return false;
     if (fd < 0) Fail(OpenError(errno), Op::FileOpen, host.string());
     auto file = std::make_unique<OpenFile>();
     file->fd = fd;
@@ -142,6 +156,7 @@ void FileTable::Open(int number, std::string_view path, int recordLength) {
     file->buffer.assign(static_cast<std::size_t>(length), 0);
     file->host = host.string();
     files_[number] = std::move(file);
+    return true;
 }
 
 void FileTable::OpenInput(int number, std::string_view path) {
@@ -210,6 +225,22 @@ std::int64_t FileTable::RecordCount(int number) const {
     struct stat st;
     if (::fstat(file.fd, &st) != 0) Fail(IoError(errno), Op::FileLength, file.host);
     return (static_cast<std::int64_t>(st.st_size) + file.length - 1) / file.length;
+}
+
+std::int64_t FileTable::GetRecords(int number, std::int64_t first, std::span<std::uint8_t> out) const {
+    const OpenFile& file = Slot(number, Op::FileGet);
+    if (file.fd < 0) Fail(err::BadFileNumber, Op::FileGet, file.host);
+    const off_t offset = RecordOffset(first, file.length, Op::FileGet);
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(file.fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(IoError(errno), Op::FileGet, file.host);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(got), out.end(), 0);
+    return static_cast<std::int64_t>((got + static_cast<std::size_t>(file.length) - 1) / static_cast<std::size_t>(file.length));
 }
 
 std::span<std::uint8_t> FileTable::Buffer(int number) { return Slot(number, Op::FieldStore).buffer; }

@@ -49,6 +49,9 @@ public:
     // Opens for random access, reading and writing. The path may carry a "(n)" prefix; an
     // explicit recordLength above 0 wins over it.
     void Open(int number, std::string_view path, int recordLength = 0);
+    // The same for a file that must exist already: false (nothing opened, nothing created) when
+    // the file is missing but its folder is there.
+    bool OpenExisting(int number, std::string_view path, int recordLength = 0);
     // Opens an existing text file for sequential input (missing: error 63).
     void OpenInput(int number, std::string_view path);
     void Close(int number);  // closing a number that is not open does nothing
@@ -62,6 +65,10 @@ public:
     void Get(int number, std::int64_t record);
     void Put(int number, std::int64_t record);
     std::int64_t RecordCount(int number) const;  // whole and partial records in the file
+    // Reads up to out.size() / RecordLength records from `first` straight into `out`, past the
+    // record buffer, in one read; returns how many there were (a short last one zero-padded,
+    // the rest of `out` zero). For callers that read many records at once.
+    std::int64_t GetRecords(int number, std::int64_t first, std::span<std::uint8_t> out) const;
 
     // The whole record buffer of a number.
     std::span<std::uint8_t> Buffer(int number);
@@ -101,6 +108,7 @@ public:
 private:
     struct OpenFile;
     OpenFile& Slot(int number, Op op) const;
+    bool OpenRandom(int number, std::string_view path, int recordLength, bool create);
     DataHome& home_;
     std::array<std::unique_ptr<OpenFile>, MaxFiles + 1> files_;
 };

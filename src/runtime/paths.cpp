@@ -146,32 +146,37 @@ std::filesystem::path DataHome::DriveFolder(char drive) const {
 
 std::filesystem::path DataHome::Resolve(std::string_view programPath, Op op) const {
     const ProgramPath parsed = Parse(programPath);
-    std::filesystem::path here;
-    std::vector<std::string> names;
     const char drive = parsed.drive ? parsed.drive : (parsed.rooted ? (drive_ ? drive_ : 'C') : drive_);
+    std::vector<std::string> names;
+    if (drive && !parsed.rooted && drive == drive_) names = directory_;
+    names.insert(names.end(), parsed.names.begin(), parsed.names.end());
+    std::vector<std::string> disk_names;
+    for (const std::string& name : names) {
+        try {
+            disk_names.push_back(Cp932ToUtf8(name));
+        } catch (const RuntimeError&) {
+            Fail(err::BadFileNumber, op, "name is not CP932: " + Printable(programPath));
+        }
+    }
+    // Usually every name exists as written: one lookup settles it.
+    std::filesystem::path here = drive ? home_ / std::string(1, drive) : home_;
+    for (const std::string& name : disk_names) here /= name;
+    if (Exists(here)) return here;
+
+    here = home_;  // a relative path while the current directory is the home
     if (drive) {
         try {
             here = DriveFolder(drive);
         } catch (const RuntimeError& e) {
             Fail(e.number, op, e.detail);
         }
-        if (!parsed.rooted && drive == drive_) names = directory_;
-    } else {
-        here = home_;  // a relative path while the current directory is the home
     }
-    names.insert(names.end(), parsed.names.begin(), parsed.names.end());
     bool found = true;
-    for (const std::string& name : names) {
-        std::string disk_name;
-        try {
-            disk_name = Cp932ToUtf8(name);
-        } catch (const RuntimeError&) {
-            Fail(err::BadFileNumber, op, "name is not CP932: " + Printable(programPath));
-        }
+    for (const std::string& name : disk_names) {
         if (found) {
-            here = Match(here, disk_name, found);
+            here = Match(here, name, found);
         } else {
-            here /= disk_name;
+            here /= name;
         }
     }
     return here;

@@ -1,7 +1,5 @@
 #include "store/price_file.h"
 
-#include <sys/stat.h>
-
 #include "runtime/encoding.h"
 #include "runtime/files.h"
 #include "store/open_flags.h"
@@ -12,16 +10,6 @@ namespace {
 
 // An access failure at the open is tried again this many times in all before it is reported.
 constexpr int kOpenAttempts = 3;
-
-bool IsDirectory(const std::filesystem::path& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsFile(const std::filesystem::path& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
 
 [[noreturn]] void Refail(const rt::RuntimeError& e, rt::Op op) { rt::Fail(e.number, op, e.detail); }
 
@@ -48,14 +36,14 @@ std::string BuildPriceFilePath(std::string_view KCD, std::string_view KD) {
 }
 
 bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, bool create) {
-    std::filesystem::path host;
-    try {
-        host = files.Home().Resolve(DKR, op::OpenPriceFile);
-    } catch (const rt::RuntimeError& e) {
-        Refail(e, op::OpenPriceFile);
-    }
     if (files.IsOpen(PriceFileNumber)) {
-        if (files.OpenPath(PriceFileNumber) == host.string() && files.RecordLength(PriceFileNumber) == PriceRecordLength) {
+        std::string host;
+        try {
+            host = files.Home().Resolve(DKR, op::OpenPriceFile).string();
+        } catch (const rt::RuntimeError& e) {
+            Refail(e, op::OpenPriceFile);
+        }
+        if (files.OpenPath(PriceFileNumber) == host && files.RecordLength(PriceFileNumber) == PriceRecordLength) {
             flags.KF = true;
             return true;
         }
@@ -63,16 +51,15 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
         files.Close(PriceFileNumber);  // the settings file: ReadSettings opens it again when needed
         flags.FCL = false;
     }
-    if (!create && !IsFile(host)) {
-        if (!IsDirectory(host.parent_path())) rt::Fail(rt::err::NotFound, op::OpenPriceFile, host.parent_path().string());
-        flags.KF = false;
-        return false;
-    }
     flags.KF = true;
     for (int attempt = 1;; ++attempt) {
         try {
-            files.Open(PriceFileNumber, DKR, PriceRecordLength);
-            return true;
+            if (create) {
+                files.Open(PriceFileNumber, DKR, PriceRecordLength);
+                return true;
+            }
+            flags.KF = files.OpenExisting(PriceFileNumber, DKR, PriceRecordLength);
+            return flags.KF;
         } catch (const rt::RuntimeError& e) {
             if (e.number != rt::err::AccessFailed || attempt == kOpenAttempts) {
                 flags.KF = false;

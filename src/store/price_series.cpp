@@ -1,5 +1,6 @@
 #include "store/price_series.h"
 
+#include <array>
 #include <cmath>
 
 #include "runtime/encoding.h"
@@ -97,12 +98,15 @@ PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const st
         } else if (N < 0) {
             result = PriceFileResult::DamagedHeader;
         } else {
-            for (int b = 1; b <= RingBlocks; ++b) {
-                if (!GetPriceRecord(files, b + SFT)) {
-                    result = b == 1 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
-                    break;
-                }
-                for (int s = 1; s <= BarsPerBlock; ++s) ReadBar(Slot(files, s), series, IndexOf((b - 1) * 10 + s, N));
+            // The whole ring in one read: 6,000 stocks are read per automatic run.
+            std::array<std::uint8_t, RingBlocks * PriceRecordLength> ring;
+            const auto blocks = static_cast<int>(files.GetRecords(PriceFileNumber, 1 + SFT, ring));
+            if (blocks < RingBlocks) result = blocks == 0 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
+            for (int b = 1; b <= blocks; ++b) {
+                const auto block = std::span<const std::uint8_t>(ring).subspan(static_cast<std::size_t>((b - 1) * PriceRecordLength));
+                for (int s = 1; s <= BarsPerBlock; ++s)
+                    ReadBar(block.subspan(static_cast<std::size_t>((s - 1) * BarBytes), BarBytes), series,
+                            IndexOf((b - 1) * 10 + s, N));
             }
         }
     }

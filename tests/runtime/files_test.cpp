@@ -239,4 +239,27 @@ TEST_F(Files, WholeFileReplacementLeavesNoScratchBehind) {
     EXPECT_EQ(entries, 2);  // ECONO.DAT and K7
 }
 
+TEST_F(Files, OpenExistingNeverCreates) {
+    EXPECT_FALSE(files.OpenExisting(3, "(384)C:\\D1\\K7\\D7203"));
+    EXPECT_FALSE(files.IsOpen(3));
+    EXPECT_FALSE(fs::exists(Host("C/D1/K7/D7203")));
+    EXPECT_EQ(ErrorOf([&] { files.OpenExisting(3, "C:\\D1\\K9\\D9984"); }), rt::err::NotFound);
+    WriteFile(Host("C/D1/K7/D7203"), "x");
+    EXPECT_TRUE(files.OpenExisting(3, "(384)C:\\D1\\K7\\D7203"));
+    EXPECT_EQ(files.RecordLength(3), 384);
+}
+
+TEST_F(Files, GetRecordsReadsSeveralAtOnce) {
+    files.Open(1, "(4)C:\\D1\\F");
+    for (int r = 1; r <= 3; ++r) {
+        std::fill(files.Buffer(1).begin(), files.Buffer(1).end(), static_cast<std::uint8_t>(r));
+        files.Put(1, r);
+    }
+    std::vector<std::uint8_t> out(5 * 4, 0xEE);
+    EXPECT_EQ(files.GetRecords(1, 2, out), 2);
+    EXPECT_EQ(out, (std::vector<std::uint8_t>{2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(files.GetRecords(1, 9, out), 0);
+    EXPECT_EQ(ErrorOf([&] { files.GetRecords(1, 0, out); }), rt::err::BadArgument);
+}
+
 }  // namespace
