@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart/chart_sink.h"
+#include "console/flow.h"
 
 namespace zen {
 
@@ -47,8 +48,19 @@ struct RciCache {
     bool valid = false;
 };
 
+// Where the chart goes when a computation is finished, set by the screens that own those places:
+// the chart menu, and for the automatic run the head of its loop and the menu a finished run
+// shows. ENO is the last registration number of the run.
+struct ChartExits {
+    Next chartMenu;
+    Next continueRun;
+    Next selectionAMenu;
+    int ENO = 0;
+};
+
 struct ChartState {
     ChartSink* sink = &nullSink;  // set to the console sink by the chart screen
+    ChartExits exits;
 
     // Modes of the chart screen.
     int MAVORT = 0;    // 1 in Kestrova mode
