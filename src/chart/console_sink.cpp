@@ -38,7 +38,17 @@ void ConsoleSink::ClearTextRows(int first, int last) {
     rt_.console.Cls();
 }
 
-void ConsoleSink::DrawGraphFrame() { zen::DrawGraphFrame(rt_, cs_); }
+// Text stays in front of the chart: the characters on the rows the chart area covers are painted
+// again over the emptied area (the profit line on row 22 is printed before the chart is drawn).
+void ConsoleSink::DrawGraphFrame() {
+    zen::DrawGraphFrame(rt_, cs_);
+    constexpr int LastCoveredRow = 502 / rt::CellHeight;
+    for (int row = 0; row <= LastCoveredRow; ++row)
+        for (int col = 0; col < rt::TextColumns; ++col) {
+            const rt::Cell& cell = rt_.console.At(col, row);
+            if (cell.byte != ' ') rt_.console.Recolor(col, row, 1, cell.fg, cell.bg);
+        }
+}
 
 void ConsoleSink::ShowChartHeader() {
     if (header_) header_();

@@ -83,7 +83,10 @@ void ShowListCursor(rt::Runtime& r, StockListState& s, int RC, int IX) {
     s.KDTA = RC;
     PrintPageCounter(r, s);
     r.console.Locate(48, 0);
-    r.console.Print(rt::FormatUsing("No.####-####", {FirstOfPage(s.PAGE), LastOfPage(s.PAGE, IX)}));
+    r.console.Print("No.");
+    r.console.Print(rt::FormatUsing("####", {FirstOfPage(s.PAGE)}));
+    r.console.Print("-");
+    r.console.Print(rt::FormatUsing("####", {LastOfPage(s.PAGE, IX)}));
 }
 
 std::optional<CursorMove> ListCursorKey(int key, int RC, int IX) {

@@ -9,7 +9,7 @@ namespace {
 using test::Holding;
 using test::ProfitHome;
 
-struct ProfitTest : testing::Test {
+struct ProfitTest : ::testing::Test {
     HoldingProfit Run(float F0, int AT = 0) {
         c.sink = &log;
         return ComputeHoldingProfit(h.files, ProfitHome::XD, h.holdings, h.flags, h.tables, c,

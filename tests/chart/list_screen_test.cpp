@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "chart/list_fixture.h"
+
+namespace zen {
+namespace {
+
+using test::ChartScreen;
+using test::GeneratedStocks;
+
+TEST(ListScreen, FirstPageOfTwo) {
+    ChartScreen s(GeneratedStocks(121));
+    EXPECT_FALSE(s.Run(""));
+    EXPECT_EQ(s.At(64, 0, 10), "Page  1/ 2");
+    EXPECT_EQ(s.At(48, 0, 12), "No.   1- 120");
+    EXPECT_EQ(s.At(4, 2, 12), "1301 銘柄1  ");
+    EXPECT_EQ(s.At(4, 6, 4), "7203");
+    EXPECT_EQ(s.At(64, 21, 12), "1420 銘柄12 ");  // names are cut to 6 bytes
+    EXPECT_EQ(s.At(8, 23, 12), "メニュー=[9]");
+    EXPECT_NE(s.Row(23).find("次画面=[SPC]"), std::string::npos);
+    // The cursor is the entry's colour.
+    EXPECT_EQ(s.rt.console.At(4, 2).fg, 2);
+    EXPECT_EQ(s.rt.console.At(14, 2).fg, 2);
+    EXPECT_EQ(s.rt.console.At(4, 3).fg, 0);
+}
+
+TEST(ListScreen, CursorUpFromTheFirstEntryGoesToTheLastPage) {
+    ChartScreen s(GeneratedStocks(121));
+    EXPECT_FALSE(s.Run("{Up}"));
+    EXPECT_EQ(s.P().market.RC, 121);
+    EXPECT_EQ(s.At(64, 0, 10), "Page  2/ 2");
+    EXPECT_EQ(s.At(48, 0, 12), "No. 121- 121");
+    EXPECT_EQ(s.At(4, 2, 4), "1421");
+    EXPECT_EQ(s.rt.console.At(4, 2).fg, 2);
+    EXPECT_EQ(s.At(6, 23, 12), "メニュー=[9]");
+    EXPECT_EQ(s.Row(23).find("次画面=[SPC]"), std::string::npos);
+    EXPECT_EQ(s.At(4, 3, 4), "    ");
+}
+
+struct Move {
+    const char* keys;
+    int RC;
+};
+
+class ListCursor : public ::testing::TestWithParam<Move> {};
+
+TEST_P(ListCursor, Moves) {
+    ChartScreen s(GeneratedStocks(121));
+    EXPECT_FALSE(s.Run(GetParam().keys));
+    EXPECT_EQ(s.P().market.RC, GetParam().RC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListCursor,
+    ::testing::Values(Move{"{Down}", 2}, Move{"{Up}{Down}", 1}, Move{"{Right}", 21},
+                    Move{"{Left}", 1}, Move{"{Right}{Right}{Right}{Right}{Right}", 101},
+                    Move{"{Right}{Right}{Right}{Right}{Right}{Right}", 101},
+                    Move{"{SPC}", 121}, Move{"{SPC}{BS}", 1}, Move{"{Up}{Right}", 121},
+                    Move{"2" "2{Enter}", 121}, Move{"2" "0{Enter}3{Enter}{Enter}", 1}));
+
+TEST(ListScreen, PageDrawnByNumber) {
+    ChartScreen s(GeneratedStocks(121));
+    EXPECT_FALSE(s.Run("22{Enter}"));
+    EXPECT_EQ(s.At(64, 0, 10), "Page  2/ 2");
+    EXPECT_EQ(s.At(4, 2, 4), "1421");
+}
+
+TEST(ListScreen, PagePromptRefusesWhatIsNoPage) {
+    ChartScreen s(GeneratedStocks(121));
+    EXPECT_FALSE(s.Run("20{Enter}"));
+    EXPECT_EQ(s.At(14, 23, 18), "希望ページを 1- 2 ");
+}
+
+TEST(ListScreen, NineGoesToTheMainMenu) {
+    ChartScreen s(GeneratedStocks(3));
+    EXPECT_FALSE(s.Run("9"));
+    EXPECT_EQ(s.Row(0).find("Page"), std::string::npos);
+}
+
+// With no stock the list says so, and every prompt can be left.
+TEST(ListScreen, EmptyMasterCanBeLeft) {
+    ChartScreen s({});
+    EXPECT_FALSE(s.Run("{Enter}{Down}1{Enter}2{Enter}"));
+    EXPECT_NE(s.Row(2).find("登録銘柄がありません"), std::string::npos);
+    EXPECT_EQ(s.At(6, 23, 12), "メニュー=[9]");
+    EXPECT_FALSE(s.Run("9"));
+    EXPECT_EQ(s.Row(2).find("登録銘柄がありません"), std::string::npos);
+}
+
+TEST(StockPrompt, AsksForNumberOrCode) {
+    ChartScreen s(GeneratedStocks(10));
+    EXPECT_FALSE(s.Run("1"));
+    EXPECT_EQ(s.At(8, 23, 44), "分析銘柄の登録番号(1000未満) or 銘柄コード, ");
+    EXPECT_EQ(s.rt.console.At(52, 23).fg, 6);
+}
+
+TEST(StockPrompt, NumberOutsideTheListIsAskedAgain) {
+    ChartScreen s(GeneratedStocks(10));
+    EXPECT_FALSE(s.Run("1" "999{Enter}11{Enter}1.5{Enter}{Enter}"));
+    EXPECT_EQ(s.At(64, 0, 10), "Page  1/ 1");
+    EXPECT_EQ(s.At(6, 23, 12), "メニュー=[9]");
+}
+
+}  // namespace
+}  // namespace zen
