@@ -37,7 +37,13 @@ bool MayReuse(ChartState& c, const ChartInputs& in) {
 int RciOfWindow(const float* closes, int n) {
     std::array<int, MaxPeriod> order{};
     for (int j = 0; j < n; ++j) order[j] = j;
-    std::sort(order.begin(), order.begin() + n, [&](int a, int b) { return closes[a] < closes[b]; });
+    // Windows are short (the periods are at most 50 in the settings): insertion sort.
+    for (int j = 1; j < n; ++j) {
+        const int v = order[j];
+        int k = j;
+        for (; k > 0 && closes[order[k - 1]] > closes[v]; --k) order[k] = order[k - 1];
+        order[k] = v;
+    }
     // Price ranks from the highest close down; a run of equal closes shares its mean rank.
     std::array<float, MaxPeriod> rank{};
     for (int p = 0; p < n;) {
