@@ -16,8 +16,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@[ -d home ] || $(BUILD)/tools/make-home/make-home home --demo
-	cd home && ../$(BUILD)/zenoba2
+	@[ -d home ] || $(abspath $(BUILD))/tools/make-home/make-home home --demo
+	cd home && $(abspath $(BUILD))/zenoba2
 
 clean:
 	rm -rf $(BUILD)
