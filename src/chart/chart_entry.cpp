@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "chart/chart_key_wait.h"
 #include "chart/chart_pipeline.h"
+#include "chart/chart_step.h"
 #include "chart/holding_profit.h"
 #include "chart/stock_list.h"
 #include "console/failure_site.h"
@@ -172,7 +173,8 @@ Next LoadStockAndChart(Program& p) {
             CopyBars(s, bars);
     };
     ComputeAndDrawChart(run);
-    return AwaitChartKey(p);
+    if (!c.exits.chartMenu) c.exits.chartMenu = AwaitChartKey;
+    return FinishChartAndStep(p);
 }
 
 }  // namespace zen
