@@ -3,6 +3,7 @@
 #include "app/menus.h"
 #include "app/pending_screen.h"
 #include "app/program.h"
+#include "chart/stock_list.h"
 #include "console/failure_site.h"
 #include "console/image_objects.h"
 #include "console/keyboard_helpers.h"
@@ -148,10 +149,10 @@ Next LeaveOnDigit(Program& p, int key) {
         case '0':
             clearBlack();
             p.chart.MAVORT = 1;
-            return NotYetAvailable(p, "Kestrova分析", ShowMainMenu);
+            return ShowStockList;
         case '1':
             clearBlack();
-            return NotYetAvailable(p, "総合株価分析", ShowMainMenu);
+            return ShowStockList;
         case '2':
             clearBlack();
             return NotYetAvailable(p, "連続自動分析", ShowMainMenu);

@@ -29,6 +29,18 @@ constexpr const char* kGroupNames[25] = {
     "石油ゴム", "鉱業セメ", "鉄金属", "機械", "電気機器", "輸送機器", "精密機器", "他製造",
     "商業", "銀行", "金融証券", "不動産", "運輸倉庫", "情報通信", "サービス", "電力ガス"};
 constexpr const char* kSuffixes[] = {"工業", "商事", "電機", "製作所", "化成", "興産", "精機"};
+constexpr const char* kKana[] = {"ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ",
+                                 "シ", "ス", "セ", "ソ", "タ", "チ", "ツ", "テ", "ト", "ナ", "ニ",
+                                 "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ヘ", "ホ", "マ", "ミ", "ム",
+                                 "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "リ", "ル", "レ", "ロ"};
+constexpr int kKanaCount = sizeof kKana / sizeof kKana[0];
+
+// A made-up company name: three kana, then the kind of business.
+std::string DemoName(int i) {
+    std::string utf8 = std::string(kKana[i % kKanaCount]) + kKana[(i * 17 + 5) % kKanaCount] +
+                       kKana[(i * 7 + i / kKanaCount) % kKanaCount] + kSuffixes[i % 7];
+    return rt::Utf8ToCp932(utf8);
+}
 
 float Yymmdd(year_month_day d) {
     return static_cast<float>((static_cast<int>(d.year()) % 100) * 10000 +
@@ -143,7 +155,7 @@ std::vector<DemoStock> MakeStocks(std::mt19937& rng) {
             s.group = group(rng);
             s.start = std::round(price(rng));
             s.nikkei = (m == 0 && i % 3 == 0);
-            s.name = rt::Utf8ToCp932("デモ") + s.code + rt::Utf8ToCp932(kSuffixes[i % 7]);
+            s.name = DemoName(static_cast<int>(stocks.size()));
             stocks.push_back(s);
             code += 5 + static_cast<int>(rng() % 40);
             if (code > 9990) code = 9990;
