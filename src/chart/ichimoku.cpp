@@ -1,9 +1,9 @@
 #include "chart/ichimoku.h"
 
-#include <cstdio>
 
 #include "chart/chart_geometry.h"
 #include "chart/device.h"
+#include "runtime/number_text.h"
 
 namespace zen {
 
@@ -61,11 +61,8 @@ void DrawIchimokuCloud(ChartState& c, const ChartInputs& in) {
     ChartSink& s = *c.sink;
     const bool interactive = in.Interactive();
     if (interactive) {
-        char a[16], b[16];
-        std::snprintf(a, sizeof a, "%5.0f ", static_cast<double>(c.SENKOA[150]));
-        std::snprintf(b, sizeof b, "%5.0f", static_cast<double>(c.SENKOB[150]));
-        s.Print(8, 20, 5, std::string("先行A=") + a);
-        s.Print(20, 20, 7, std::string("B=") + b);
+        s.Print(8, 20, 5, rt::FormatUsing("先行A=##### ", {c.SENKOA[150]}));
+        s.Print(20, 20, 7, rt::FormatUsing("B=#####", {c.SENKOB[150]}));
     }
     if (interactive && c.FKIN != 0) {
         const float y = PriceY(c.FKIN == 1 ? c.SENKOA[150] : c.SENKOB[150], c.GMINI, c.PX);
@@ -92,13 +89,10 @@ void DrawIchimokuCloud(ChartState& c, const ChartInputs& in) {
         s.Line(x, Dev(c.SENB[I]), x, Dev(c.SENA[I]), 14, LineStyle::Solid);
     }
     segments(c.SENA, 3);
-    char k[8], t[8];
-    std::snprintf(k, sizeof k, "=%2d ", static_cast<int>(in.KJN));
-    std::snprintf(t, sizeof t, "=%2d ", static_cast<int>(in.TKN));
     s.Print(8, 17, 6, "基準");
-    s.Print(12, 17, 7, k);
+    s.Print(12, 17, 7, rt::FormatUsing("=## ", {in.KJN}));
     s.Print(16, 17, 2, "転換");
-    s.Print(20, 17, 7, t);
+    s.Print(20, 17, 7, rt::FormatUsing("=## ", {in.TKN}));
 }
 
 }  // namespace zen

@@ -1,12 +1,12 @@
 #include "chart/rci_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "chart/chart_geometry.h"
 #include "chart/device.h"
 #include "chart/rci.h"
 #include "chart/tools/pending_tools.h"
+#include "runtime/number_text.h"
 
 namespace zen {
 
@@ -54,13 +54,10 @@ void DrawRciPanel(ChartRun& run) {
     c.RCIT = in.RCI2;
     StoreRci(run, ComputeRci(c, in));
     RciLine(c, 11, 460);
-    char shortPeriod[8], longPeriod[8];
-    std::snprintf(shortPeriod, sizeof shortPeriod, "%2d", static_cast<int>(in.RCI1));
-    std::snprintf(longPeriod, sizeof longPeriod, "%2d", static_cast<int>(in.RCI2));
     s.Print(1, 22, 5, "RCI期間=");
-    s.Print(9, 22, 7, shortPeriod);
+    s.Print(9, 22, 7, rt::FormatUsing("##", {in.RCI1}));
     s.Print(11, 22, 7, "/");
-    s.Print(12, 22, 5, longPeriod);
+    s.Print(12, 22, 5, rt::FormatUsing("##", {in.RCI2}));
     s.Print(4, 17, 3, "+80");
     s.Print(4, 20, 3, "-80");
 }
