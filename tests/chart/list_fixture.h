@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 struct Stock {
     std::string code;
     std::string name;  // UTF-8
+    bool weekly = false;  // keeps weekly bars
 };
 
 // Codes 1301, 1302, ... for n stocks, with 7203 at record 5 and 7201 at record 6 when there are
@@ -77,6 +78,7 @@ public:
             m.Set(mf::MEI, rt::Utf8ToCp932(stocks[J].name));
             m.Set(mf::SHIJO, 1);
             m.Set(mf::DW, 1);
+            m.Set(mf::DWW, stocks[J].weekly ? 1 : 0);
             m.Set(mf::BSUT, 100);
         }
         testing::FixtureHome::Write(Market() / "ECONO.DAT", bytes);
