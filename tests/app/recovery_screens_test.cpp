@@ -75,6 +75,13 @@ Next OpenTransferPairOnMissingDrive(Program& p) {
     return ShowMainMenu;
 }
 
+// The update menu entered with the main menu's title images still loaded, as by a screen that
+// forgot to delete them.
+Next UpdateMenuWithLogoStillLoaded(Program& p) {
+    EXPECT_TRUE(p.rt.images.Holds(1));
+    return ShowUpdateMenu;
+}
+
 Next FailNobodyRecovers(Program&) { rt::Fail(rt::err::ReadPastEnd, rt::Op::FileGet); }
 
 Next FailProgramLimits(Program&) { rt::Fail(32, rt::Op::None); }
@@ -100,6 +107,15 @@ TEST(RecoveryScreens, DriveNotUsableListsTheDrivesThatAnswered) {
     EXPECT_SHOWS(r.s, 20, 21, "利用できないドライブ名を指定しています");
     EXPECT_SHOWS(r.s, 20, 22, "利用可能ドライブは C:    E:    です");
     EXPECT_SHOWS(r.s, 35, 23, "[SPC]で再入力");
+}
+
+TEST(RecoveryScreens, OccupiedLogoObjectLeadsToTheSelectionMenuWithTheImagesDeleted) {
+    FixtureHome home;
+    ScreenRun r(UpdateMenuWithLogoStillLoaded, "");
+    EXPECT_NE(r.s.Row(21).find("売買銘柄選別"), std::string::npos) << r.s.Row(21);
+    EXPECT_FALSE(r.s.session.Runtime().images.Holds(1));
+    EXPECT_FALSE(r.s.session.Runtime().images.Holds(5));
+    EXPECT_EQ(r.s.State().console.FBMP1, 0);
 }
 
 TEST(RecoveryScreens, DiagnosticShowsTheErrorAndEndsAfterAKey) {
