@@ -72,4 +72,8 @@ decltype(auto) AtSite(Site site, F&& f) {
     }
 }
 
+// The most times a recovery repeats a failing operation before it gives up and ends in the
+// diagnostic: the runtime's own retries (cursor, file access) succeed at once or not at all.
+inline constexpr int MaxRecoveryRetries = 3;
+
 }  // namespace zen
