@@ -52,6 +52,8 @@ Next ShowStockList(Program& p) {
     StockListState& s = p.chartEntry.list;
     s.HM = 0;
     s.MLST = 0;
+    // The stock chosen next has not had its holding profit computed, whichever was charted last.
+    p.chart.STKF = 0;
     RunMasterGuards(p);
     s.PGMAX = StockListPages(p.market.IX);
     p.market.RC = 1;

@@ -182,5 +182,18 @@ TEST(HeldStock, ProfitLineOnTheChart) {
     EXPECT_EQ(RecordView(s.rt.files.Buffer(HoldingsFile)).Get(hf::JIKA), F0);
 }
 
+// Back on the list after a held stock, the next held stock shows its own profit.
+TEST(HeldStock, NextHeldStockFromTheListShowsItsProfit) {
+    ChartScreen s(GeneratedStocks(10));
+    s.WritePriceFile("7203", WaveBars());
+    s.WritePriceFile("7201", WaveBars());
+    s.WriteHoldings({{7203, 900, 10}, {7201, 800, 10}});
+    EXPECT_FALSE(s.Run("1" "7203{Enter}2" "1" "7201{Enter}"));
+    EXPECT_EQ(s.P().market.RC, 6);
+    EXPECT_EQ(s.At(56, 22, 5), "利益:");
+    const HoldingGain g = EvaluateHolding({800, WaveBars()[150].f, 10, 0, false});
+    EXPECT_EQ(s.At(61, 22, 10), rt::FormatUsing("######.#万", {g.GAIN}));
+}
+
 }  // namespace
 }  // namespace zen
