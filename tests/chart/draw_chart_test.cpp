@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "chart/chart_entry.h"
 #include "chart/chart_pipeline.h"
@@ -117,6 +118,7 @@ TEST(StockWithoutBars, NoticeLeadsBackToTheListAtTheStock) {
 struct PromptCase {
     const char* keys;
     int RC;
+    friend void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.keys << " -> " << c.RC; }
 };
 
 class StockEntry : public ::testing::TestWithParam<PromptCase> {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "chart/list_fixture.h"
 #include "chart/stock_prompt.h"
@@ -30,6 +32,9 @@ Next AskStockFromScreening(Program& p) {
 struct EntryCase {
     const char* keys;
     std::optional<int> JTMP;
+    friend void PrintTo(const EntryCase& c, std::ostream* os) {
+        *os << c.keys << " -> " << (c.JTMP ? std::to_string(*c.JTMP) : "none");
+    }
 };
 
 class ListEntryNumber : public ::testing::TestWithParam<EntryCase> {};

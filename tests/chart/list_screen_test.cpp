@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "chart/list_fixture.h"
 
 namespace zen {
@@ -40,6 +42,7 @@ TEST(ListScreen, CursorUpFromTheFirstEntryGoesToTheLastPage) {
 struct Move {
     const char* keys;
     int RC;
+    friend void PrintTo(const Move& m, std::ostream* os) { *os << m.keys << " -> " << m.RC; }
 };
 
 class ListCursor : public ::testing::TestWithParam<Move> {};
