@@ -84,19 +84,6 @@ void ComputePriceAverages(ChartState& c) {
     }
 }
 
-namespace {
-
-float Deviation25(const BarTable& F, int last, float mean) {
-    float sq = 0;
-    for (int J = last - 24; J <= last; ++J) {
-        const float d = F[J] - mean;
-        sq += d * d;
-    }
-    return std::sqrt(std::fabs(sq) / 25);
-}
-
-}  // namespace
-
 void ComputeBollinger(ChartState& c) {
     const auto& F = c.bars.F;
     float sum = 0;
@@ -106,9 +93,18 @@ void ComputeBollinger(ChartState& c) {
         sum = sum + F[I] - F[I - 25];
         c.AVL[I] = sum / 25;
     }
-    c.BSD[25] = Deviation25(F, 25, c.AVL[25]);
+    // Population deviation of the 25 closes ending at each bar: every bar's squares are added
+    // oldest first, the bars advancing side by side one window position at a time.
+    BarTable sq{};
+    for (int k = 24; k >= 0; --k) {
+        for (int I = 25; I <= 150; ++I) {
+            const float d = F[I - k] - c.AVL[I];
+            sq[I] += d * d;
+        }
+    }
+    c.BSD[25] = std::sqrt(std::fabs(sq[25]) / 25);
     for (int I = 26; I <= 150; ++I) {
-        c.BSD[I] = Deviation25(F, I, c.AVL[I]);
+        c.BSD[I] = std::sqrt(std::fabs(sq[I]) / 25);
         c.BB1[I] = c.AVL[I] - c.BSD[I];
         c.BB2[I] = c.AVL[I] + c.BSD[I];
     }

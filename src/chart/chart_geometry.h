@@ -13,8 +13,15 @@ inline constexpr float YC = 1.0f;
 inline constexpr int FirstShownBar = 51;
 inline constexpr int LastBar = 150;
 
-// Largest whole number not above v: the chart's INT, also for negative values.
-inline float Int(float v) { return std::floor(v); }
+// Largest whole number not above v: the chart's INT, also for negative values. Exactly
+// std::floor (a -0 stays -0, a NaN stays NaN), without the library call that the chart's
+// thousands of INTs per stock would otherwise make in an automatic run.
+inline float Int(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v;  // 2^23 and beyond are whole already; NaN
+    const float t = static_cast<float>(static_cast<int>(v));  // toward zero
+    // One below for a negative fraction; the sign of v is the sign of its floor, zeros included.
+    return std::copysign(t - static_cast<float>(t > v), v);
+}
 
 // Left edge of bar I's candle body; the wick is one unit to the right.
 inline float BarX(int I) { return static_cast<float>((I - 51) * 5 + 53) * XC; }

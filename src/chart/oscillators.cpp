@@ -12,39 +12,55 @@ using chart::Int;
 using chart::XC;
 using chart::YC;
 
+// Both indicators sum a fixed window of per-change terms for every bar. Each bar's sum is added
+// in the order of its window, term by term, as single precision requires; the terms are worked
+// out once per change, and the bars' sums advance side by side, one window position at a time,
+// so no bar waits on an unpredictable branch.
+
 void ComputeVolumeRatio(ChartState& c) {
     const auto& F = c.bars.F;
     const auto& D = c.bars.D;
-    for (int I = 76; I <= 150; ++I) {
-        float up = 0, down = 0;
-        for (int J = I - 25; J <= I - 1; ++J) {
-            if (F[J + 1] > F[J]) {
-                up += D[J];
-            } else if (F[J + 1] == F[J]) {
-                up += D[J] * 0.5f;
-                down += D[J] * 0.5f;
-            } else {
-                down += D[J];
-            }
+    // The volume of the earlier bar J of each change, credited to up, down or half to each.
+    BarTable upTerm{}, downTerm{};
+    for (int J = 51; J <= 149; ++J) {
+        const bool rise = F[J + 1] > F[J], same = F[J + 1] == F[J];
+        const float half = D[J] * 0.5f;
+        upTerm[J] = rise ? D[J] : same ? half : 0.0f;
+        downTerm[J] = rise ? 0.0f : same ? half : D[J];
+    }
+    BarTable up{}, down{};
+    for (int k = 25; k >= 1; --k) {
+        for (int I = 76; I <= 150; ++I) {
+            up[I] += upTerm[I - k];
+            down[I] += downTerm[I - k];
         }
-        if (down == 0) down = 1;
-        c.VRTIO[I] = up * 100 / down;
+    }
+    for (int I = 76; I <= 150; ++I) {
+        const float d = down[I] == 0 ? 1.0f : down[I];
+        c.VRTIO[I] = up[I] * 100 / d;
     }
     c.VR0 = c.VRTIO[150];
 }
 
 void ComputeRsi(ChartState& c, const ChartInputs& in) {
     const auto& F = c.bars.F;
-    for (int I = 51; I <= 150; ++I) {
-        float up = 0, down = 0;
-        for (int J = I - 14; J <= I - 1; ++J) {
-            const float change = F[J + 1] - F[J];
-            if (change > 0) up += change;
-            else if (change < 0) down += -change;
+    BarTable gain{}, loss{};
+    for (int J = 37; J <= 149; ++J) {
+        const float change = F[J + 1] - F[J];
+        gain[J] = change > 0 ? change : 0.0f;
+        loss[J] = change < 0 ? -change : 0.0f;
+    }
+    BarTable up{}, down{};
+    for (int k = 14; k >= 1; --k) {
+        for (int I = 51; I <= 150; ++I) {
+            up[I] += gain[I - k];
+            down[I] += loss[I - k];
         }
-        float total = up + down;
+    }
+    for (int I = 51; I <= 150; ++I) {
+        float total = up[I] + down[I];
         if (total == 0) total = 0.1f;
-        const float rsi = up * 100 / total;
+        const float rsi = up[I] * 100 / total;
         c.RSI[I] = 415 * YC - rsi * 0.5f * YC;
         c.PL[I] = Int(rsi);
     }

@@ -34,35 +34,60 @@ bool MayReuse(ChartState& c, const ChartInputs& in) {
 
 }  // namespace
 
-int RciOfWindow(const float* closes, int n) {
-    std::array<int, MaxPeriod> order{};
-    for (int j = 0; j < n; ++j) order[j] = j;
-    // Windows are short (the periods are at most 50 in the settings): insertion sort.
-    for (int j = 1; j < n; ++j) {
-        const int v = order[j];
-        int k = j;
-        for (; k > 0 && closes[order[k - 1]] > closes[v]; --k) order[k] = order[k - 1];
-        order[k] = v;
-    }
-    // Price ranks from the highest close down; a run of equal closes shares its mean rank.
-    std::array<float, MaxPeriod> rank{};
-    for (int p = 0; p < n;) {
-        int q = p;
-        while (q + 1 < n && closes[order[q + 1]] == closes[order[p]]) ++q;
-        const float r = static_cast<float>(n - q);
-        const float mean = r + static_cast<float>(q - p) / 2;
-        for (int t = p; t <= q; ++t) rank[order[t]] = mean;
-        p = q + 1;
-    }
+namespace {
+
+// Price ranks from the highest close down; a run of equal closes shares its mean rank: with
+// above[j] closes of the window higher than close j and same[j] equal to it (itself included),
+// it ranks above + 1 + (same - 1) / 2. The correlation with the date ranks (the newest bar 1).
+int RciOfRanks(const int* above, const int* same, int n) {
     float S = 0;
     for (int j = 0; j < n; ++j) {
-        const float dateRank = static_cast<float>(n - j);  // the newest bar 1
-        const float d = rank[j] - dateRank;
+        const float rank = static_cast<float>(above[j] + 1) + static_cast<float>(same[j] - 1) / 2;
+        const float dateRank = static_cast<float>(n - j);
+        const float d = rank - dateRank;
         S += d * d;
     }
     const float N = static_cast<float>(n);
     const float v = (1 - 6 * S / (N * N * N - N)) * 100;
     return static_cast<int>(std::lround(v));
+}
+
+// The counts of close `x` against the closes [first, last]; branch-free, as prices are not
+// predictable.
+void CountAgainst(const float* closes, int first, int last, float x, int& above, int& same) {
+    above = 0;
+    same = 0;
+    for (int k = first; k <= last; ++k) {
+        above += closes[k] > x;
+        same += closes[k] == x;
+    }
+}
+
+// RCI of every window of n closes ending at bars 50 + n .. 150. A window moving on by one bar
+// changes each remaining close's counts only by the close that left and the one that came, so
+// the counts are carried from window to window instead of being taken afresh.
+void RciSeries(const BarTable& F, int n, BarInts& out) {
+    std::array<int, ChartBars + 2> above{}, same{};
+    for (int j = 51; j <= 50 + n; ++j) CountAgainst(F.data(), 51, 50 + n, F[j], above[j], same[j]);
+    out[50 + n] = static_cast<std::int16_t>(RciOfRanks(&above[51], &same[51], n));
+    for (int first = 52; first <= 151 - n; ++first) {
+        const int last = first + n - 1;
+        const float gone = F[first - 1], come = F[last];
+        for (int j = first; j < last; ++j) {
+            above[j] += (come > F[j]) - (gone > F[j]);
+            same[j] += (come == F[j]) - (gone == F[j]);
+        }
+        CountAgainst(F.data(), first, last, come, above[last], same[last]);
+        out[last] = static_cast<std::int16_t>(RciOfRanks(&above[first], &same[first], n));
+    }
+}
+
+}  // namespace
+
+int RciOfWindow(const float* closes, int n) {
+    std::array<int, MaxPeriod> above{}, same{};
+    for (int j = 0; j < n; ++j) CountAgainst(closes, 0, n - 1, closes[j], above[j], same[j]);
+    return RciOfRanks(above.data(), same.data(), n);
 }
 
 std::string RciText(int value) {
@@ -83,7 +108,7 @@ int ComputeRci(ChartState& c, const ChartInputs& in) {
     // Bars without a window of their own read 0, never a value of an earlier stock.
     const int firstValue = usable ? 50 + n : 151;
     for (int I = 1; I < firstValue; ++I) c.RCI[I] = 0;
-    for (int I = 51; usable && I <= 151 - n; ++I) c.RCI[I + n - 1] = static_cast<std::int16_t>(RciOfWindow(&c.bars.F[I], n));
+    if (usable) RciSeries(c.bars.F, n, c.RCI);
     if (isShort) k.P1RC = c.RCI;
     if (isLong) k.P2RC = c.RCI;
     if (isShort) {

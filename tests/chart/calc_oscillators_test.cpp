@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "calc_fixture.h"
+#include "chart/averages.h"
 #include "chart/oscillators.h"
 
 namespace zen {
@@ -98,6 +102,60 @@ TEST(VolumeRatio, SumsAreSinglePrecision) {
     c.bars.D[125] = 16777216.0f;
     ComputeVolumeRatio(c);
     EXPECT_EQ(c.VR0, 1677721600.0f);
+}
+
+// Every bar's sums taken the plain way, one window at a time, term by term in bar order: the
+// stored ratio and RSI of each bar must be these to the last bit.
+TEST(WindowSums, EachBarSumsItsOwnWindowInBarOrder) {
+    ChartState c;
+    FlatBars(c);
+    std::mt19937 rng(5);
+    for (int I = 1; I <= 150; ++I) {
+        c.bars.F[I] = static_cast<float>(990 + rng() % 21);  // rises, falls and unchanged closes
+        c.bars.D[I] = static_cast<float>(rng() % 3 == 0 ? 0 : 1 + rng() % 9000000);
+    }
+    ComputeVolumeRatio(c);
+    ComputeRsi(c, test::DailyInputs());
+    const auto& F = c.bars.F;
+    const auto& D = c.bars.D;
+    for (int I = 76; I <= 150; ++I) {
+        float up = 0, down = 0;
+        for (int J = I - 25; J <= I - 1; ++J) {
+            if (F[J + 1] > F[J]) up += D[J];
+            else if (F[J + 1] == F[J]) up += D[J] * 0.5f, down += D[J] * 0.5f;
+            else down += D[J];
+        }
+        if (down == 0) down = 1;
+        ASSERT_EQ(c.VRTIO[I], up * 100 / down) << "bar " << I;
+    }
+    for (int I = 51; I <= 150; ++I) {
+        float up = 0, down = 0;
+        for (int J = I - 14; J <= I - 1; ++J) {
+            const float change = F[J + 1] - F[J];
+            if (change > 0) up += change;
+            else if (change < 0) down += -change;
+        }
+        float total = up + down;
+        if (total == 0) total = 0.1f;
+        ASSERT_EQ(c.RSI[I], 415 - up * 100 / total * 0.5f) << "bar " << I;
+        ASSERT_EQ(c.PL[I], std::floor(up * 100 / total)) << "bar " << I;
+    }
+}
+
+TEST(WindowSums, BandDeviationSumsItsOwn25ClosesInBarOrder) {
+    ChartState c;
+    FlatBars(c);
+    std::mt19937 rng(9);
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(500 + rng() % 4000) + 0.25f;
+    ComputeBollinger(c);
+    for (int I = 25; I <= 150; ++I) {
+        float sq = 0;
+        for (int J = I - 24; J <= I; ++J) {
+            const float d = c.bars.F[J] - c.AVL[I];
+            sq += d * d;
+        }
+        ASSERT_EQ(c.BSD[I], std::sqrt(std::fabs(sq) / 25)) << "bar " << I;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "chart/rci.h"
@@ -72,6 +75,50 @@ TEST(ComputeRci, FirstWindowEndsAtBar50PlusPeriod) {
     ComputeRci(c, in);
     EXPECT_EQ(c.RCI[59], RciOfWindow(w, 9));
 }
+
+// Spearman's rank correlation the plain way: sort, give each run of equal closes its mean rank.
+int ReferenceRci(const float* w, int n) {
+    std::vector<int> order(n);
+    for (int j = 0; j < n; ++j) order[j] = j;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return w[a] > w[b]; });
+    std::vector<float> rank(n);
+    for (int p = 0; p < n;) {
+        int q = p;
+        while (q + 1 < n && w[order[q + 1]] == w[order[p]]) ++q;
+        for (int t = p; t <= q; ++t) rank[order[t]] = static_cast<float>(p + 1) + static_cast<float>(q - p) / 2;
+        p = q + 1;
+    }
+    float S = 0;
+    for (int j = 0; j < n; ++j) {
+        const float d = rank[j] - static_cast<float>(n - j);
+        S += d * d;
+    }
+    const float N = static_cast<float>(n);
+    return static_cast<int>(std::lround((1 - 6 * S / (N * N * N - N)) * 100));
+}
+
+class RciEveryWindow : public ::testing::TestWithParam<int> {};
+
+// Closes from a handful of prices, so that most windows hold ties that come and go as the
+// window moves on.
+TEST_P(RciEveryWindow, EachBarHasTheRciOfItsOwnWindow) {
+    const int n = GetParam();
+    ChartState c;
+    FlatBars(c);
+    std::mt19937 rng(static_cast<unsigned>(n));
+    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + rng() % 6);
+    ChartInputs in = test::DailyInputs();
+    in.RCI1 = static_cast<float>(n);
+    c.RCIT = in.RCI1;
+    ComputeRci(c, in);
+    for (int last = 50 + n; last <= 150; ++last) {
+        const float* w = &c.bars.F[last - n + 1];
+        ASSERT_EQ(c.RCI[last], ReferenceRci(w, n)) << "window ending at bar " << last;
+        ASSERT_EQ(RciOfWindow(w, n), ReferenceRci(w, n)) << "window ending at bar " << last;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, RciEveryWindow, ::testing::Values(2, 3, 9, 26, 50, 100));
 
 // A second short request for the same stock reuses the cached series, as long as its bars are
 // the ones the series was computed from.
