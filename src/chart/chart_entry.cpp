@@ -87,6 +87,12 @@ ConsoleSink& WindowSink(Program& p) {
     return *sink;
 }
 
+Next ComputeChartAndStep(Program& p, ChartRun& run) {
+    ComputeAndDrawChart(run);
+    if (!p.chart.exits.chartMenu) p.chart.exits.chartMenu = AwaitChartKey;
+    return FinishChartAndStep(p);
+}
+
 }  // namespace
 
 ChartInputs TakeChartInputs(const Program& p) {
@@ -166,15 +172,27 @@ Next LoadStockAndChart(Program& p) {
                              p.app.modes.AT);
 
     ReadMasterRecord(files, 1, RC);
-    ChartRun run{c, TakeChartInputs(p), files, {}, &p.tables.attr, p.rt.clock.get()};
+    // The bars were read from the price file just now and nothing has changed them since: the
+    // cloud takes them from memory instead of reading the file a second time.
+    ChartRun run{c, TakeChartInputs(p), files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
+                 &p.tables.attr, p.rt.clock.get()};
+    return ComputeChartAndStep(p, run);
+}
+
+Next RecomputeChart(Program& p) {
+    ChartState& c = p.chart;
+    if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
+    CopyBars(p.chartEntry.series, c.bars);
+    ReadMasterRecord(p.rt.files, 1, p.market.RC);
+    // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
+    const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
+    ChartRun run{c, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};
     run.rereadBars = [&p, DKR](ChartSeries& bars) {
         PriceSeries& s = p.chartEntry.series;
         if (Chartable(ReadPriceSeries(p.rt.files, p.flags, DKR, p.app.modes.SFT, s)))
             CopyBars(s, bars);
     };
-    ComputeAndDrawChart(run);
-    if (!c.exits.chartMenu) c.exits.chartMenu = AwaitChartKey;
-    return FinishChartAndStep(p);
+    return ComputeChartAndStep(p, run);
 }
 
 }  // namespace zen

@@ -18,6 +18,10 @@ Next ShowChartForStock(Program& p);
 // and nothing is written to its master record or its holdings.
 Next LoadStockAndChart(Program& p);
 
+// Computes and draws the chart of stock RC again from its bars in memory, with the settings as
+// they are now, and goes on as every chart does.
+Next RecomputeChart(Program& p);
+
 // What a chart computation of stock RC reads from the program's settings and modes.
 ChartInputs TakeChartInputs(const Program& p);
 
