@@ -12,6 +12,9 @@ int main() {
         rt::Runtime runtime(std::make_unique<rt::SdlBackend>("ゼノバⅡ"));
         zen::RunProgram(runtime);
         return 0;
+    } catch (const rt::WindowClosed&) {
+        // Closing the window is the user's way out, as key "9" of the main menu is.
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zenoba2: %s\n", e.what());
         return 1;

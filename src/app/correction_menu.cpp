@@ -1,13 +1,31 @@
 #include "app/menus.h"
 #include "app/pending_screen.h"
 #include "app/program.h"
-#include "console/image_objects.h"
+#include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
 
 namespace zen {
 namespace {
+
+// The correction modes an item starts its screen with (the menu cleared them all on entry).
+struct CorrectionItem {
+    char key;
+    int FDW, SFT, EM, SFG, SLAM, ABNM;
+    const char* name;
+};
+
+constexpr CorrectionItem kItems[] = {
+    {'0', 1, 1, 0, 0, 0, 0, "日足データの閲覧修正"},
+    {'1', 2, 16, 0, 0, 0, 0, "週足データの閲覧修正"},
+    {'2', 0, 0, 1, 0, 0, 0, "業績データの更新修正"},
+    {'3', 3, 0, 0, 1, 0, 0, "信用データの閲覧修正"},
+    {'4', 0, 0, 1, 0, 1, 0, "銘柄リスト→選択修正"},
+    {'5', 0, 0, 0, 0, 0, 0, "銘柄の並べ替え・整列"},
+    {'6', 0, 0, 0, 0, 0, 0, "株価信用データの削除"},
+    {'7', 0, 0, 0, 0, 0, 1, "異常桁数値発生の訂正"},
+};
 
 void DrawLeftPanel(Program& p) {
     rt::Console& con = p.rt.console;
@@ -39,23 +57,18 @@ void DrawRightPanel(Program& p) {
 
 Next ShowDataCorrectionMenu(Program& p) {
     rt::Console& con = p.rt.console;
-    const ConsoleState& cs = p.console;
     con.SetTextWindow(0, 24);
     con.Color(7, 0);
     con.Cls();
     ScreenModes& s = p.app.modes;
     MenuModes& m = p.app.menus;
-    s.FDW = 0;
+    s.FDW = s.SFT = 0;
     m.EM = m.SFG = m.SLAM = m.ABNM = m.CORCT = m.FML = 0;
 
     RunMasterGuards(p);
 
-    p.rt.graphics.FillBox(Lx(cs, 20), Ly(cs, 18), Lx(cs, 779), Ly(cs, 508), 0);
     FlushKeyboard(p.rt);
-    ShowTitleBitmaps(p.rt, p.console);
-    con.Color(15, 0);
-    PrintAt(con, 58, 3, "修正");
-    con.Color(7);
+    DrawSubMenuFrame(p, "修正");
     m.CODE = m.X = m.COT = m.FM0 = m.SUP = m.DUP = 0;
     s.PT = 0;
     p.market.FDL = 0;
@@ -67,42 +80,20 @@ Next ShowDataCorrectionMenu(Program& p) {
     con.ShowCursor(true);
     con.Locate(52, 21);
 
-    int key = 0;
-    while (!((key >= '0' && key <= '7') || key == '9')) key = p.rt.keyboard.WaitKey();
-    DeleteTitleBitmaps(p.rt, p.console);
+    const int key = TakeSubMenuKey(p, "012345679");
     con.SetTextWindow(0, 24);
     con.Cls();
-
-    switch (key) {
-        case '0':
-            s.FDW = 1;
-            s.SFT = 1;
-            m.EM = 0;
-            return NotYetAvailable(p, "日足データの閲覧修正", ShowDataCorrectionMenu);
-        case '1':
-            s.FDW = 2;
-            s.SFT = 16;
-            m.EM = 0;
-            return NotYetAvailable(p, "週足データの閲覧修正", ShowDataCorrectionMenu);
-        case '2':
-            m.EM = 1;
-            return NotYetAvailable(p, "業績データの更新修正", ShowDataCorrectionMenu);
-        case '3':
-            s.FDW = 3;
-            m.SFG = 1;
-            return NotYetAvailable(p, "信用データの閲覧修正", ShowDataCorrectionMenu);
-        case '4':
-            s.FDW = 0;
-            m.SLAM = 1;
-            m.EM = 1;
-            return NotYetAvailable(p, "銘柄リスト→選択修正", ShowDataCorrectionMenu);
-        case '5': return NotYetAvailable(p, "銘柄の並べ替え・整列", ShowDataCorrectionMenu);
-        case '6': return NotYetAvailable(p, "株価信用データの削除", ShowDataCorrectionMenu);
-        case '7':
-            m.ABNM = 1;
-            return NotYetAvailable(p, "異常桁数値発生の訂正", ShowDataCorrectionMenu);
-        default: return ShowMainMenu;
+    for (const CorrectionItem& item : kItems) {
+        if (item.key != key) continue;
+        s.FDW = item.FDW;
+        s.SFT = item.SFT;
+        m.EM = item.EM;
+        m.SFG = item.SFG;
+        m.SLAM = item.SLAM;
+        m.ABNM = item.ABNM;
+        return NotYetAvailable(p, item.name, ShowDataCorrectionMenu);
     }
+    return ShowMainMenu;
 }
 
 }  // namespace zen

@@ -1,7 +1,7 @@
 #include "app/menus.h"
 #include "app/pending_screen.h"
 #include "app/program.h"
-#include "console/image_objects.h"
+#include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/target_choice.h"
@@ -11,7 +11,6 @@ namespace zen {
 
 Next ShowUpdateMenu(Program& p) {
     rt::Console& con = p.rt.console;
-    const ConsoleState& cs = p.console;
     FlushKeyboard(p.rt);
     con.SetTextWindow(0, 24);
     con.Color(7, 0);
@@ -22,13 +21,9 @@ Next ShowUpdateMenu(Program& p) {
 
     RunMasterGuards(p);
 
-    p.rt.graphics.FillBox(Lx(cs, 20), Ly(cs, 18), Lx(cs, 779), Ly(cs, 508), 0);
-    ShowTitleBitmaps(p.rt, p.console);
-    con.Color(15, 0);
-    PrintAt(con, 58, 3, "更新");
-    con.Color(7);
-    p.rt.graphics.Box(Lx(cs, 210), Ly(cs, 110), Lx(cs, 590), Ly(cs, 431), 1);
-
+    DrawSubMenuFrame(p, "更新");
+    p.rt.graphics.Box(Lx(p.console, 210), Ly(p.console, 110), Lx(p.console, 590),
+                      Ly(p.console, 431), 1);
     PrintAt(con, 24, 6, 5, "0　Vexmora2受信データ→ 日足更新");
     PrintAt(con, 24, 8, 7, "1　株価日足データ ･･･ 手入力更新");
     PrintAt(con, 24, 10, "2　株価週足データ ･････ 一括更新");
@@ -42,12 +37,8 @@ Next ShowUpdateMenu(Program& p) {
     con.Color(6);
     con.Locate(24, 21);
 
-    int key = 0;
-    while (!((key >= '0' && key <= '5') || key == '9')) key = p.rt.keyboard.WaitKey();
-    DeleteTitleBitmaps(p.rt, p.console);
-
     ScreenModes& s = p.app.modes;
-    switch (key) {
+    switch (TakeSubMenuKey(p, "0123459")) {
         case '0':
             s.SFT = 1;
             s.FDW = 1;

@@ -67,7 +67,7 @@ TEST(CorrectionMenu, ShowsBothPanels) {
 
 struct ModeCase {
     const char* keys;
-    int FDW, EM, SFG, SLAM, ABNM;
+    int FDW, SFT, EM, SFG, SLAM, ABNM;
 };
 
 class CorrectionModes : public ::testing::TestWithParam<ModeCase> {};
@@ -78,6 +78,7 @@ TEST_P(CorrectionModes, ItemSetsItsModes) {
     Screen s(c.keys);
     const Program& p = s.State();
     EXPECT_EQ(p.app.modes.FDW, c.FDW);
+    EXPECT_EQ(p.app.modes.SFT, c.SFT);
     EXPECT_EQ(p.app.menus.EM, c.EM);
     EXPECT_EQ(p.app.menus.SFG, c.SFG);
     EXPECT_EQ(p.app.menus.SLAM, c.SLAM);
@@ -86,11 +87,17 @@ TEST_P(CorrectionModes, ItemSetsItsModes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, CorrectionModes,
-                         ::testing::Values(ModeCase{"50", 1, 0, 0, 0, 0}, ModeCase{"51", 2, 0, 0, 0, 0},
-                                           ModeCase{"52", 0, 1, 0, 0, 0}, ModeCase{"53", 3, 0, 1, 0, 0},
-                                           ModeCase{"54", 0, 1, 0, 1, 0}, ModeCase{"57", 0, 0, 0, 0, 1},
-                                           // every entry clears the modes of the item used before
-                                           ModeCase{"53{SPC}7", 0, 0, 0, 0, 1}));
+                         ::testing::Values(ModeCase{"50", 1, 1, 0, 0, 0, 0},
+                                           ModeCase{"51", 2, 16, 0, 0, 0, 0},
+                                           ModeCase{"52", 0, 0, 1, 0, 0, 0},
+                                           ModeCase{"53", 3, 0, 0, 1, 0, 0},
+                                           ModeCase{"54", 0, 0, 1, 0, 1, 0},
+                                           ModeCase{"55", 0, 0, 0, 0, 0, 0},
+                                           ModeCase{"57", 0, 0, 0, 0, 0, 1},
+                                           // every entry clears the modes of the item used before,
+                                           // the daily ring of the main menu's entry included
+                                           ModeCase{"51{SPC}7", 0, 0, 0, 0, 0, 1},
+                                           ModeCase{"53{SPC}7", 0, 0, 0, 0, 0, 1}));
 
 TEST(CorrectionMenu, EightAndLettersDoNothing) {
     FixtureHome home;
