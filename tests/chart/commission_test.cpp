@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "chart/tools/commission.h"
 
 namespace zen {
@@ -8,7 +11,14 @@ namespace {
 struct Case {
     float TOS;
     float TES;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.TOS << " -> " << c.TES; }
 };
+
+// The amount as a test name: "Amount5000001", "AmountMinus100".
+std::string AmountName(const testing::TestParamInfo<Case>& info) {
+    const long long amount = static_cast<long long>(info.param.TOS);
+    return amount < 0 ? "AmountMinus" + std::to_string(-amount) : "Amount" + std::to_string(amount);
+}
 
 class CommissionBrackets : public testing::TestWithParam<Case> {};
 
@@ -25,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{1.2e7f, 0.2f * 1.05f}, Case{1.5e7f, 0.2f * 1.05f},
                     Case{2e7f, 0.25f * 1.05f}, Case{2.5e7f, 0.3f * 1.05f},
                     Case{3e7f, 0.35f * 1.05f}, Case{30000002.0f, 0.4f * 1.05f},
-                    Case{3.5e7f, 0.4f * 1.05f}, Case{3.6e7f, 0.45f * 1.05f}));
+                    Case{3.5e7f, 0.4f * 1.05f}, Case{3.6e7f, 0.45f * 1.05f}),
+    AmountName);
 
 TEST(Commission, TableResultsAreTheTaxedFees) {
     EXPECT_FLOAT_EQ(ComputeCommission(1.0f), 0.105f);

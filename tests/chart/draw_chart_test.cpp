@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "chart/chart_entry.h"
 #include "chart/chart_pipeline.h"
@@ -116,6 +117,7 @@ TEST(StockWithoutBars, NoticeLeadsBackToTheListAtTheStock) {
 }
 
 struct PromptCase {
+    const char* name;
     const char* keys;
     int RC;
     friend void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.keys << " -> " << c.RC; }
@@ -135,10 +137,13 @@ TEST_P(StockEntry, ChartsTheChosenStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompt, StockEntry,
-                         ::testing::Values(PromptCase{"1" "1{Enter}", 1},
-                                           PromptCase{"1" "5{Enter}", 5},
-                                           PromptCase{"1" "7203{Enter}", 5},
-                                           PromptCase{"1" "7205{Enter}{SPC}", 5}));
+                         ::testing::Values(PromptCase{"NumberOne", "1" "1{Enter}", 1},
+                                           PromptCase{"NumberFive", "1" "5{Enter}", 5},
+                                           PromptCase{"RegisteredCode", "1" "7203{Enter}", 5},
+                                           PromptCase{"NearestCode", "1" "7205{Enter}{SPC}", 5}),
+                         [](const ::testing::TestParamInfo<PromptCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 TEST(StockLookup, NearCodeIsOfferedFirst) {
     ChartScreen s(GeneratedStocks(10));

@@ -30,6 +30,7 @@ Next AskStockFromScreening(Program& p) {
 }
 
 struct EntryCase {
+    const char* name;
     const char* keys;
     std::optional<int> JTMP;
     friend void PrintTo(const EntryCase& c, std::ostream* os) {
@@ -47,10 +48,15 @@ TEST_P(ListEntryNumber, TakesOnlyAnEntryOfTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ListEntryNumber,
-                         ::testing::Values(EntryCase{"3{Enter}", 3}, EntryCase{"5{Enter}", 5},
-                                           EntryCase{"0{Enter}6{Enter}-1{Enter}1.5{Enter}2{Enter}", 2},
-                                           EntryCase{"{Enter}", std::nullopt},
-                                           EntryCase{"9{Enter}{Enter}", std::nullopt}));
+                         ::testing::Values(EntryCase{"Inside", "3{Enter}", 3},
+                                           EntryCase{"Last", "5{Enter}", 5},
+                                           EntryCase{"OutsideOrMalformedAskedAgain",
+                                                     "0{Enter}6{Enter}-1{Enter}1.5{Enter}2{Enter}", 2},
+                                           EntryCase{"Empty", "{Enter}", std::nullopt},
+                                           EntryCase{"NineIsNoEntry", "9{Enter}{Enter}", std::nullopt}),
+                         [](const ::testing::TestParamInfo<EntryCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 TEST(ListEntryNumber, PromptText) {
     ChartScreen s(GeneratedStocks(3));

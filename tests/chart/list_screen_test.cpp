@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "chart/list_fixture.h"
 
@@ -40,6 +41,7 @@ TEST(ListScreen, CursorUpFromTheFirstEntryGoesToTheLastPage) {
 }
 
 struct Move {
+    const char* name;
     const char* keys;
     int RC;
     friend void PrintTo(const Move& m, std::ostream* os) { *os << m.keys << " -> " << m.RC; }
@@ -55,11 +57,15 @@ TEST_P(ListCursor, Moves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ListCursor,
-    ::testing::Values(Move{"{Down}", 2}, Move{"{Up}{Down}", 1}, Move{"{Right}", 21},
-                    Move{"{Left}", 1}, Move{"{Right}{Right}{Right}{Right}{Right}", 101},
-                    Move{"{Right}{Right}{Right}{Right}{Right}{Right}", 101},
-                    Move{"{SPC}", 121}, Move{"{SPC}{BS}", 1}, Move{"{Up}{Right}", 121},
-                    Move{"2" "2{Enter}", 121}, Move{"2" "0{Enter}3{Enter}{Enter}", 1}));
+    ::testing::Values(Move{"Down", "{Down}", 2}, Move{"DownPastTheEndToFirst", "{Up}{Down}", 1},
+                      Move{"Right", "{Right}", 21}, Move{"LeftInFirstColumn", "{Left}", 1},
+                      Move{"RightToSixthColumn", "{Right}{Right}{Right}{Right}{Right}", 101},
+                      Move{"RightInSixthColumn", "{Right}{Right}{Right}{Right}{Right}{Right}", 101},
+                      Move{"NextPage", "{SPC}", 121}, Move{"NextThenPreviousPage", "{SPC}{BS}", 1},
+                      Move{"RightPastTheLastEntry", "{Up}{Right}", 121},
+                      Move{"PageByNumber", "2" "2{Enter}", 121},
+                      Move{"PagePromptRefusesNoPage", "2" "0{Enter}3{Enter}{Enter}", 1}),
+    [](const ::testing::TestParamInfo<Move>& c) { return std::string(c.param.name); });
 
 TEST(ListScreen, PageDrawnByNumber) {
     ChartScreen s(GeneratedStocks(121));
