@@ -31,13 +31,26 @@ void EncodeBlock(const MarginTable& margin, std::span<std::uint8_t> block) {
     std::copy(std::begin(scratch), std::end(scratch), block.begin());
 }
 
+// The table as a block of never-filled entries reads, so that a stock without margin balances
+// never shows the balances of the stock read before it.
+void ClearMargin(MarginTable& margin) {
+    for (int j = 1; j <= MarginWeeks; ++j) margin.M1(j) = margin.D1(j) = margin.UN(j) = margin.KN(j) = margin.RT(j) = 0;
+    margin.UX = 1;
+}
+
 }  // namespace
 
 PriceFileResult ReadMarginTable(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, MarginTable& margin) {
     margin.FGS = 1;
-    if (!OpenPriceFile(files, flags, DKR, false)) return PriceFileResult::NoFile;
+    if (!OpenPriceFile(files, flags, DKR, false)) {
+        ClearMargin(margin);
+        return PriceFileResult::NoFile;
+    }
     PriceFileScope scope(files, flags);
-    if (!GetPriceRecord(files, 1)) return PriceFileResult::NoRing;
+    if (!GetPriceRecord(files, 1)) {
+        ClearMargin(margin);
+        return PriceFileResult::NoRing;
+    }
     const auto header = files.Buffer(PriceFileNumber);
     margin.UX = 0;
     for (int j = 1; j <= MarginWeeks; ++j) {

@@ -1,11 +1,13 @@
 #include "store/master_rebuild.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "store/master_record.h"
 #include "store/stock_master.h"
+#include "store/store_ops.h"
 
 namespace zen {
 namespace {
@@ -16,8 +18,23 @@ constexpr int ScratchFile = 2;
 struct RebuildPlan {
     std::string directory;  // ends in "\"
     bool stampMarket;
-    bool carryUnloaded;  // records past a load capped at IDX follow the index unchanged
+    bool carryUnloaded;  // records of the file past the index follow it unchanged
 };
+
+// The index must name each record at most once and, when the records past it are carried over,
+// exactly the records 1..IX: otherwise the new master would lose a stock or hold one twice. The
+// check runs before anything is written, so a faulty index leaves the master as it is.
+void CheckIndex(const StockCodeIndex& x, int IX, std::int64_t stored, const RebuildPlan& plan) {
+    const std::int64_t highest = plan.carryUnloaded ? IX : stored;
+    std::vector<bool> named(static_cast<std::size_t>(std::max<std::int64_t>(highest, 0)) + 1, false);
+    for (int I = 1; I <= IX; ++I) {
+        const int rc = x.IXA(I);
+        if (rc < 1 || rc > highest || named[static_cast<std::size_t>(rc)])
+            rt::Fail(rt::err::BadArgument, op::RebuildMaster,
+                     "place " + std::to_string(I) + " names record " + std::to_string(rc));
+        named[static_cast<std::size_t>(rc)] = true;
+    }
+}
 
 // Empties the scratch file before the first record goes in, so nothing an interrupted rebuild
 // left there can end up in the new master.
@@ -43,6 +60,7 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
     }
     const std::string scratch = plan.directory + "ECONO.SRT";
     const std::int64_t stored = files.RecordCount(SourceFile);
+    CheckIndex(tables.index, market.IX, stored, plan);
     EmptyScratch(files, scratch);
 
     StockCodeIndex& x = tables.index;
@@ -65,8 +83,8 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
         a.DW(I) = r.Get(mf::DW);
         if (progress) progress(I, x.CD(1, I), x.NA(1, I));
     }
-    if (plan.carryUnloaded && market.IX == IDX) {
-        for (std::int64_t rec = IDX + 1; rec <= stored; ++rec) {
+    if (plan.carryUnloaded) {
+        for (std::int64_t rec = market.IX + 1; rec <= stored; ++rec) {
             files.Get(SourceFile, rec);
             CopySourceToScratch(files);
             if (plan.stampMarket) MasterBuffer(files, ScratchFile).Set(mf::SHIJO, market.SIJO);

@@ -9,5 +9,6 @@ inline constexpr rt::Op OpenCurrentMaster = static_cast<rt::Op>(1201);   // ECON
 inline constexpr rt::Op OpenTransferMaster = static_cast<rt::Op>(1202);  // pair E1, E2
 inline constexpr rt::Op OpenDeletionMaster = static_cast<rt::Op>(1203);  // pair in DE
 inline constexpr rt::Op ReadHoldingLink = static_cast<rt::Op>(1204);     // holding read of the link
+inline constexpr rt::Op RebuildMaster = static_cast<rt::Op>(1205);       // index check of a rebuild
 
 }  // namespace zen::op

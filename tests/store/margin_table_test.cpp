@@ -86,16 +86,34 @@ TEST_F(MarginTableTest, AnEntryThatCannotBeStoredWritesNothing) {
     EXPECT_EQ(ReadHostFile(Host("7203")), before);
 }
 
-TEST_F(MarginTableTest, NoFileReadsNothingAndCreatesNothing) {
-    margin.UN(1) = 77;
-    margin.UX = 77;
+void ExpectEmptyEntries(const MarginTable& margin) {
+    for (int j = 1; j <= 24; ++j) {
+        EXPECT_EQ(margin.M1(j), 0.0f) << "entry " << j;
+        EXPECT_EQ(margin.D1(j), 0.0f) << "entry " << j;
+        EXPECT_EQ(margin.UN(j), 0.0f) << "entry " << j;
+        EXPECT_EQ(margin.KN(j), 0.0f) << "entry " << j;
+        EXPECT_EQ(margin.RT(j), 0.0f) << "entry " << j;
+    }
+    EXPECT_EQ(margin.UX, 1.0f);
+}
+
+TEST_F(MarginTableTest, NoFileReadsEmptyEntriesAndCreatesNothing) {
+    // The stock read before this one had margin balances.
+    Bytes other = PatternedPriceFile(150, 150);
+    for (int j = 1; j <= 24; ++j) PutEntry(other, j, 3, j, 500, 900);
+    WriteHostFile(Host("7203"), other);
+    ASSERT_EQ(ReadMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
+
     EXPECT_EQ(ReadMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoFile);
-    EXPECT_EQ(margin.UN(1), 77.0f);
+    ExpectEmptyEntries(margin);
     EXPECT_EQ(margin.FGS, 1);
     EXPECT_EQ(WriteMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoFile);
     EXPECT_FALSE(fs::exists(Host("9984")));
+
+    ASSERT_EQ(ReadMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
     WriteHostFile(Host("9984"), {});
     EXPECT_EQ(ReadMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoRing);
+    ExpectEmptyEntries(margin);
     EXPECT_EQ(WriteMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoRing);
     EXPECT_EQ(fs::file_size(Host("9984")), 0u);
     EXPECT_FALSE(flags.KF);

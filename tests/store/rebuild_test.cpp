@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,6 +139,65 @@ TEST_F(Rebuild, AFailingWriteLeavesTheOldMasterWhole) {
               rt::err::DiskFull);
     files.CloseAll();
     EXPECT_EQ(FileBytes(Master()), old);
+}
+
+// Orders that would lose a stock or write one twice: nothing is written, the master stays whole.
+TEST_F(Rebuild, AnIndexThatDoesNotNameEachRecordOnceWritesNothing) {
+    const Bytes old = FileBytes(Master());
+    const std::array<std::array<int, 3>, 4> faulty = {{{1, 1, 2}, {0, 1, 2}, {3, 1, 4}, {2, 3, -1}}};
+    for (const auto& order : faulty) {
+        for (int I = 1; I <= 3; ++I) tables.index.IXA(I) = order[static_cast<std::size_t>(I - 1)];
+        EXPECT_EQ(ErrorOf([&] { RebuildMasterInSortedOrder(files, market, tables, flags); }),
+                  rt::err::BadArgument)
+            << order[0] << " " << order[1] << " " << order[2];
+        EXPECT_EQ(FileBytes(Master()), old);
+        EXPECT_TRUE(FileBytes(Host("C/D1/ECONO.SRT")).empty());
+    }
+}
+
+// A stock written after the last one while the index still counts the old total is carried over
+// after the sorted ones instead of being dropped.
+TEST_F(Rebuild, RecordsPastTheIndexFollowItUnchanged) {
+    market.IX = 2;
+    tables.index.IXA(1) = 2;
+    tables.index.IXA(2) = 1;
+    RebuildMasterInSortedOrder(files, market, tables, flags);
+    const Bytes now = FileBytes(Master());
+    ASSERT_EQ(now.size(), 3u * MasterRecordLength);
+    EXPECT_EQ(RecordOf(now, 1), Stamped(2));
+    EXPECT_EQ(RecordOf(now, 2), Stamped(1));
+    EXPECT_EQ(RecordOf(now, 3), Stamped(3));
+}
+
+// After a deletion run the list names the stocks left: the others are left out, and no market
+// is stamped on the records of the deletion directory.
+TEST_F(Rebuild, AfterDeletionOnlyTheListedRecordsRemainInListOrder) {
+    files.CloseAll();
+    fs::create_directories(Host("C/DEL"));
+    WriteBytes(Host("C/DEL/ECONO.DAT"), Concat(records));
+    market.FDL = 1;
+    market.DE = "C:\\DEL\\";
+    flags = {};
+    OpenStockMaster(files, market, flags);
+    market.IX = 2;
+    tables.index.IXA(1) = 3;
+    tables.index.IXA(2) = 1;
+    RebuildMasterAfterDeletion(files, market, tables, flags);
+    const Bytes now = FileBytes(Host("C/DEL/ECONO.DAT"));
+    ASSERT_EQ(now.size(), 2u * MasterRecordLength);
+    EXPECT_EQ(RecordOf(now, 1), records[2].bytes);
+    EXPECT_EQ(RecordOf(now, 2), records[0].bytes);
+    EXPECT_FALSE(fs::exists(Host("C/DEL/ECONO.SRT")));
+    EXPECT_EQ(FileBytes(Master()), Concat(records));  // the market's own master is untouched
+
+    // Naming a record twice is refused before the deletion directory's master is replaced.
+    OpenStockMaster(files, market, flags);
+    market.IX = 2;
+    tables.index.IXA(1) = 1;
+    tables.index.IXA(2) = 1;
+    EXPECT_EQ(ErrorOf([&] { RebuildMasterAfterDeletion(files, market, tables, flags); }), rt::err::BadArgument);
+    files.CloseAll();
+    EXPECT_EQ(FileBytes(Host("C/DEL/ECONO.DAT")), now);
 }
 
 TEST(ElapsedSeconds, MinuteAndSecondOnlyAsTheProgressShowsThem) {
