@@ -51,9 +51,10 @@ struct AppState {
     int RESET = 0;       // the next main-menu entry skips its guards once
     int FDM = 0;         // tables allocated
 
-    // Paths of later screens that the recovery messages show.
+    // Values of later screens that the recovery messages show or its rows test.
     std::string DX_s;  // the received file opened last (empty when none)
     std::string E3_s;  // destination drive of a transfer
+    int FSELL = 0;     // the sale of a deleted holding is being booked
 
     ScreenModes modes;
     MenuModes menus;

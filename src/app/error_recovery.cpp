@@ -13,6 +13,7 @@ Site SiteOfOperation(rt::Op op) {
     if (op == zen::op::OpenCurrentMaster) return Site::OpenCurrentMaster;
     if (op == zen::op::OpenTransferMaster) return Site::OpenTransferPair;
     if (op == zen::op::OpenPriceFile) return Site::OpenPriceFile;
+    if (op == zen::op::ReadHoldingLink) return Site::LinkHoldingRead;
     return Site::None;
 }
 
@@ -38,7 +39,8 @@ Next RecoveryScreen(Program& p, RecoveryTarget t) {
 }
 
 Next HandleRuntimeError(Program& p, const rt::RuntimeError& e, Site site) {
-    const RecoveryRow* row = MatchRecovery(e.number, site);
+    const RecoveryConditions now{p.market.TEN != 0, p.app.FSELL != 0};
+    const RecoveryRow* row = MatchRecovery(e.number, site, now);
     if (row == nullptr || row->kind == RecoveryKind::Local) return ShowDiagnosticScreen(p, e);
     if (row->deleteTitleBitmaps) DeleteTitleBitmaps(p.rt, p.console);
     if (row->kind == RecoveryKind::Message) return ShowRecoveryMessage(p, row->message, row->target);

@@ -4,7 +4,6 @@
 #include "app/pending_screen.h"
 #include "app/program.h"
 #include "chart/stock_list.h"
-#include "console/failure_site.h"
 #include "console/image_objects.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
@@ -118,7 +117,7 @@ void DrawOwnPanel(Program& p) {
 Next MainMenuGuards(Program& p) {
     if (p.app.RESET == 0) {
         if (!p.flags.FGF)
-            AtSite(Site::OpenCurrentMaster, [&] { OpenStockMaster(p.rt.files, p.market, p.flags); });
+            OpenStockMaster(p.rt.files, p.market, p.flags);
         p.app.FDM = 1;
         if (!p.flags.FSTF &&
             OpenAndLoadHoldings(p.rt.files, p.market.XD, p.holdings, p.flags) ==
@@ -227,7 +226,7 @@ Next ShowMainMenu(Program& p) {
 
 void RunMasterGuards(Program& p) {
     if (!p.flags.FGF)
-        AtSite(Site::OpenCurrentMaster, [&] { OpenStockMaster(p.rt.files, p.market, p.flags); });
+        OpenStockMaster(p.rt.files, p.market, p.flags);
     p.app.FDM = 1;
     if (!p.flags.FLF) LoadStockMaster(p.rt.files, p.market, p.tables, p.flags);
 }

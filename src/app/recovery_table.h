@@ -44,6 +44,19 @@ enum class RecoveryTarget {
     CustomisationScreen,
 };
 
+// A state that must hold, besides the error and the site, for a row to act.
+enum class RecoveryWhen {
+    Always,
+    TransferUnderWay,    // a stock transfer is in progress (TEN not 0)
+    DeletedHoldingSale,  // the sale of a deleted holding is being booked (FSELL not 0)
+};
+
+// The states the conditional rows test, taken at the failure.
+struct RecoveryConditions {
+    bool transferUnderWay = false;
+    bool deletedHoldingSale = false;
+};
+
 struct RecoveryRow {
     int row;
     std::array<int, 2> errors;      // 0 = unused
@@ -52,11 +65,12 @@ struct RecoveryRow {
     RecoveryMessage message = RecoveryMessage::None;
     RecoveryTarget target = RecoveryTarget::None;
     bool deleteTitleBitmaps = false;  // the row deletes the title images before it continues
+    RecoveryWhen when = RecoveryWhen::Always;
 };
 
 std::span<const RecoveryRow> ErrorRecoveryTable();
 
 // The first row that covers the failure, or nullptr.
-const RecoveryRow* MatchRecovery(int error, Site site);
+const RecoveryRow* MatchRecovery(int error, Site site, RecoveryConditions now = {});
 
 }  // namespace zen

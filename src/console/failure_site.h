@@ -53,6 +53,37 @@ enum class Site : int {
     // Maintenance
     TransferDestinationFreeSpace = 100,
     RebuildMasterRead = 101,
+    TransferOverwriteWrite = 102,
+    TransferDestinationSearchRead = 103,
+    DeletionListMasterRead = 104,
+    WeeklyDateChangeMasterRead = 105,
+    TransferListMasterRead = 106,
+    SortScanUp = 107,
+    StoreReceivedFolder = 108,
+    DeletePriceFile = 109,
+    // Data updates
+    IndustryGroupMasterRead = 120,
+    PriceImportMasterRead = 121,
+    MarginImportMasterRead = 122,
+    ReceivedPriceLineRead = 123,
+    BatchUpdateMasterRead = 124,
+    OldImportHeaderRead = 125,
+    OneWeekDateMasterRead = 126,
+    ReceivedPriceFileAskMasterRead = 127,
+    MarginImportStartMasterRead = 128,
+    IndexAveragingMasterRead = 129,
+    OpenReceivedPriceFile = 130,
+    OpenReceivedMarginFile = 131,
+    OldImportMasterRead = 132,
+    // Holdings and trading records
+    TradeRecordItemEntry = 140,
+    TradeBookRead = 141,
+    HoldingsLoadRead = 142,
+    HoldingsEvaluationRead = 143,
+    HoldingDeleteMasterRead = 144,
+    // Screening, automatic run and chart tools
+    AutoRunMasterRead = 160,
+    StochasticsLowScan = 161,
 };
 
 // A runtime failure together with the site it happened at.

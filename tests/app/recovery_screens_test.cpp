@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/screen_loop.h"
 #include "fixture_home.h"
+#include "store/price_file.h"
 #include "store/stock_master.h"
 
 namespace zen {
@@ -82,6 +83,12 @@ Next UpdateMenuWithLogoStillLoaded(Program& p) {
     return ShowUpdateMenu;
 }
 
+// The price file of a stock whose folder K7 of the market directory is missing.
+Next OpenPriceFileInMissingFolder(Program& p) {
+    OpenPriceFile(p.rt.files, p.flags, BuildPriceFilePath("7203", p.market.KD), true);
+    return ShowMainMenu;
+}
+
 Next FailNobodyRecovers(Program&) { rt::Fail(rt::err::ReadPastEnd, rt::Op::FileGet); }
 
 Next FailProgramLimits(Program&) { rt::Fail(32, rt::Op::None); }
@@ -107,6 +114,20 @@ TEST(RecoveryScreens, DriveNotUsableListsTheDrivesThatAnswered) {
     EXPECT_SHOWS(r.s, 20, 21, "利用できないドライブ名を指定しています");
     EXPECT_SHOWS(r.s, 20, 22, "利用可能ドライブは C:    E:    です");
     EXPECT_SHOWS(r.s, 35, 23, "[SPC]で再入力");
+}
+
+TEST(RecoveryScreens, PriceFileInAMissingFolderShowsTheDirectoryMessage) {
+    FixtureHome home;
+    fs::remove_all(home.Path() / "C" / "D1" / "K7");
+    {
+        ScreenRun r(OpenPriceFileInMissingFolder, "x");  // only [SPC] leaves the message
+        EXPECT_SHOWS(r.s, 10, 18, "以下の株価データ格納ディレクトリーが設定できていません");
+        EXPECT_FALSE(r.s.State().flags.KF);
+        EXPECT_EQ(r.s.State().app.RESET, 0);
+    }
+    ScreenRun r(OpenPriceFileInMissingFolder, "{SPC}");
+    EXPECT_SHOWS(r.s, 23, 20, MainPrompt);
+    EXPECT_EQ(r.s.State().app.RESET, 0);  // the menu skipped its guards once and cleared it
 }
 
 TEST(RecoveryScreens, OccupiedLogoObjectLeadsToTheSelectionMenuWithTheImagesDeleted) {
