@@ -5,6 +5,7 @@
 #include "calc_fixture.h"
 #include "chart/averages.h"
 #include "chart/candles.h"
+#include "chart/chart_geometry.h"
 #include "chart/extremes.h"
 
 namespace zen {
@@ -19,6 +20,39 @@ void OneUnitPerYen(ChartState& c) {
     c.MIN = 1000;
     SetPriceScale(c);
 }
+
+struct ScaleCase {
+    const char* name;
+    float KMAX, MIN;
+    float PX;
+    float topY;  // screen y of the highest high
+};
+
+class PriceScale : public ::testing::TestWithParam<ScaleCase> {};
+
+// 256 screen units from the band's lower edge to the highest high; a flat band is taken as one
+// yen wide.
+TEST_P(PriceScale, BandOf256Units) {
+    const ScaleCase& k = GetParam();
+    ChartState c;
+    FlatBars(c);
+    c.bars.F[1] = 777;
+    c.KMAX = k.KMAX;
+    c.MIN = k.MIN;
+    SetPriceScale(c);
+    EXPECT_EQ(c.PX, k.PX);
+    EXPECT_EQ(c.GMINI, k.MIN);
+    EXPECT_EQ(c.bars.F[0], 777);
+    EXPECT_EQ(chart::PriceY(k.KMAX, c.GMINI, c.PX), k.topY);
+    EXPECT_EQ(chart::PriceY(k.MIN, c.GMINI, c.PX), 286);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PriceScale,
+                         ::testing::Values(ScaleCase{"OneUnitPerYen", 1256, 1000, 1, 30},
+                                           ScaleCase{"WideBand", 3000, 1000, 256.0f / 2000, 30},
+                                           ScaleCase{"FlatBand", 500, 500, 256, 286},
+                                           ScaleCase{"Penny", 3, 1, 128, 30}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& row) { return std::string(row.param.name); });
 
 struct ShadowCase {
     const char* name;

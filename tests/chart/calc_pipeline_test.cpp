@@ -8,6 +8,8 @@
 
 #include "calc_fixture.h"
 #include "chart/chart_pipeline.h"
+#include "chart/console_sink.h"
+#include "console/console_state.h"
 #include "chart/rci.h"
 #include "chart/tools/signal_summary.h"
 #include "runtime/files.h"
@@ -102,6 +104,69 @@ TEST_F(ChartPipeline, RunWithoutPicturesStoresWhatTheRunWithPicturesStores) {
     Run(none, in);
     EXPECT_EQ(Record30(), withPictures);
 }
+
+// The window's own sink: everything it draws lands on the surface, and the record is the one the
+// undrawn computation stores.
+TEST_F(ChartPipeline, ChartOnTheWindowStoresWhatTheUndrawnChartStores) {
+    const ChartInputs in = test::DailyInputs();
+    rt::Runtime window;
+    ConsoleState console;
+    ConsoleSink onWindow(window, console);
+    Run(onWindow, in);
+    const Bytes drawn = Record30();
+    int painted = 0;
+    for (int y = 30; y <= 286; ++y)
+        for (int x = 53; x <= 550; ++x) painted += window.surface.At(x, y) != 0;
+    EXPECT_GT(painted, 1000);
+    NullSink none;
+    Run(none, in);
+    EXPECT_EQ(Record30(), drawn);
+}
+
+// Rising closes put the short average above the medium one; falling closes below it. Bar 150 is
+// a breakout candidate in both: a rising candle on more volume, 2 % up.
+struct BreakoutCase {
+    const char* name;
+    float trend;  // close change per bar before bar 150
+    int MSDS;
+    int stored;   // TAJI$ afterwards
+};
+
+class BreakoutMark : public ::testing::TestWithParam<BreakoutCase> {};
+
+TEST_P(BreakoutMark, StoredForBar150WithTheShortAverageAbove) {
+    const BreakoutCase& k = GetParam();
+    rt::TempHome dir;
+    std::filesystem::create_directories(dir.path / "C" / "D1");
+    rt::DataHome home(dir.path);
+    rt::FileTable files(home);
+    files.Open(1, "C:\\D1\\ECONO.DAT", MasterRecordLength);
+    StockMasterRecord(files.Buffer(1)).Set(mf::TAJI, 7);  // a mark of an earlier computation
+    files.Put(1, 30);
+    ChartState c;
+    test::FlatBars(c, 1000, 100);
+    for (int I = 1; I <= 149; ++I) {
+        const float f = 1000 + k.trend * static_cast<float>(I);
+        test::SetBar(c, I, f, f + 2, f - 2, f, 100);
+    }
+    const float before = c.bars.F[149];
+    test::SetBar(c, 150, before, before * 1.03f, before, before * 1.025f, 500);
+    c.MSDS = k.MSDS;
+    ChartInputs in = test::DailyInputs();
+    in.AT = 1;
+    ChartRun run{c, in, files, {}, nullptr, nullptr};
+    files.Get(1, 30);
+    ComputeAndDrawChart(run);
+    ASSERT_EQ(c.IQ[150], 150);
+    files.Get(1, 30);
+    EXPECT_EQ(StockMasterRecord(files.Buffer(1)).Get(mf::TAJI), k.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BreakoutMark,
+                         ::testing::Values(BreakoutCase{"ShortAboveMedium", 2, 0, 150},
+                                           BreakoutCase{"ShortBelowMedium", -2, 0, 0},
+                                           BreakoutCase{"KestrovaCandlesKeepTheStoredMark", 2, 1, 7}),
+                         [](const ::testing::TestParamInfo<BreakoutCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ChartPipeline, DailyChartWritesDailyFieldsOnly) {
     const Bytes before = Record30();
