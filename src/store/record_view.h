@@ -38,6 +38,7 @@ public:
     std::span<std::uint8_t> Bytes() const { return bytes_; }
 
 private:
+    std::span<std::uint8_t> FieldBytes(int offset, int width) const;  // error 50 past the buffer
     std::span<std::uint8_t> bytes_;
 };
 
