@@ -46,12 +46,13 @@ void DrawAnalysisPanel(Program& p) {
     PrintAt(con, 4, 9, 5, "1  総合株価分析");
     PrintAt(con, 4, 11, 7, "2  連続自動分析");
     PrintAt(con, 4, 13, "3  売買銘柄選別");
-    const int bg = con.Bg();
+    // The notes take background 0, and it stays: every later text of the menu changes only its
+    // foreground, so from here on the texts stand on the black of the panels.
     con.Color(15, 0);
     PrintAt(con, 3, 15, " 信用残比率以外の銘柄選別 ");
     PrintAt(con, 3, 16, " モードは連続自動分析実行 ");
     PrintAt(con, 3, 17, " の後に選択して下さい 　  ");
-    con.Color(5, bg);
+    con.Color(5);
     con.Locate(3, 18);
     PrintUsing(con, " 最終分析:日足 ###### &  &", {p.settings.ATD, MarketsText(p.settings.FAT)});
     con.Locate(3, 19);

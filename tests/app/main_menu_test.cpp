@@ -41,7 +41,17 @@ TEST(MainMenu, DrawsItsTextsAtTheirPlaces) {
     EXPECT_EQ(s.CellAt(3, 15).fg, 15);
     EXPECT_EQ(s.CellAt(3, 15).bg, 0);
     EXPECT_EQ(s.CellAt(60, 13).fg, 6);
-    EXPECT_EQ(s.CellAt(23, 20).bg, 8);
+    // the texts before the notes stand on the menu's grey, the notes and all after them on black
+    EXPECT_EQ(s.CellAt(4, 7).bg, 8);
+    EXPECT_EQ(s.CellAt(4, 13).bg, 8);
+    EXPECT_EQ(s.CellAt(3, 18).bg, 0);
+    EXPECT_EQ(s.CellAt(3, 18).fg, 5);
+    EXPECT_EQ(s.CellAt(26, 5).bg, 0);
+    EXPECT_EQ(s.CellAt(45, 16).bg, 0);
+    EXPECT_EQ(s.CellAt(60, 7).bg, 0);
+    EXPECT_EQ(s.CellAt(23, 20).fg, 7);
+    EXPECT_EQ(s.CellAt(23, 20).bg, 0);
+    EXPECT_EQ(s.CellAt(0, 0).bg, 8);  // the cleared window outside the panels
 }
 
 TEST(MainMenu, StampLineShowsTheLastRun) {
