@@ -18,9 +18,10 @@ inline constexpr int LastBar = 150;
 // thousands of INTs per stock would otherwise make in an automatic run.
 inline float Int(float v) {
     if (!(std::fabs(v) < 8388608.0f)) return v;  // 2^23 and beyond are whole already; NaN
-    const float t = static_cast<float>(static_cast<int>(v));  // toward zero
-    // One below for a negative fraction; the sign of v is the sign of its floor, zeros included.
-    return std::copysign(t - static_cast<float>(t > v), v);
+    int i = static_cast<int>(v);  // toward zero
+    i -= v < static_cast<float>(i);  // one below for a negative fraction, without a branch
+    // The sign of v is the sign of its floor, zeros included.
+    return std::copysign(static_cast<float>(i), v);
 }
 
 // Left edge of bar I's candle body; the wick is one unit to the right.
