@@ -13,6 +13,19 @@ void ClearBand(rt::Console& con, int firstRow, int rows) {
     con.Cls();
 }
 
+// The ending of the transfer messages: "確認=[SPC]" after the text, any key, the message band
+// cleared and the whole screen the text window again.
+void ConfirmAndClear(Program& p) {
+    rt::Console& con = p.rt.console;
+    con.Color(5);
+    con.Print("確認=");
+    con.Color(7);
+    con.Print("[SPC]");
+    p.rt.keyboard.WaitKey();
+    ClearBand(con, 20, 3);
+    con.SetTextWindow(0, 24);
+}
+
 // The data directory of the current market is missing: the next main menu skips its guards once,
 // so the failing open is not tried again at once.
 Next DataDirectoriesNotSet(Program& p) {
@@ -70,26 +83,14 @@ Next DestinationMissing(Program& p, Next then) {
     con.Color(6);
     con.Locate(25, 22);
     PrintUsing(con, "&   & が存在しません  ", {p.app.E3_s});
-    con.Color(5);
-    con.Print("確認=");
-    con.Color(7);
-    con.Print("[SPC]");
-    p.rt.keyboard.WaitKey();
-    ClearBand(con, 20, 3);
-    con.SetTextWindow(0, 24);
+    ConfirmAndClear(p);
     return then;
 }
 
 Next NothingToOverwrite(Program& p, Next then) {
     rt::Console& con = p.rt.console;
     PrintAt(con, 20, 22, 6, "転送先に重ね書き対象銘柄なし　");
-    con.Color(5);
-    con.Print("確認=");
-    con.Color(7);
-    con.Print("[SPC]");
-    p.rt.keyboard.WaitKey();
-    ClearBand(con, 20, 3);
-    con.SetTextWindow(0, 24);
+    ConfirmAndClear(p);
     return then;
 }
 
