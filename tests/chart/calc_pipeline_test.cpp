@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,48 @@ TEST_F(ChartPipeline, WeeklyChartWritesTheTwinsAndTheSharedFlags) {
 }
 
 // Each computation field, checked against the values of the computation itself.
+// A newly registered stock keeps only its newest bars; the older ones are all zero. Every stage
+// must come through without dividing by zero, and every stored value must be a number the
+// master's formats can hold.
+struct FewBarsCase {
+    const char* name;
+    int realBars;  // bars 151 - realBars .. 150 hold prices
+    int AT;
+    int FDW;
+};
+
+class NewStock : public ChartPipeline, public ::testing::WithParamInterface<FewBarsCase> {};
+
+TEST_P(NewStock, FewRealBarsAreChartedAndStored) {
+    const FewBarsCase& k = GetParam();
+    ChartState c;
+    RecordingSink drawn;
+    c.sink = &drawn;
+    for (int I = 151 - k.realBars; I <= 150; ++I)
+        test::SetBar(c, I, 500, 510, 495, 500 + static_cast<float>(I % 3), 1000 + static_cast<float>(I));
+    ChartInputs in = test::DailyInputs();
+    in.AT = k.AT;
+    in.FDW = k.FDW;
+    in.SFT = k.FDW == 1 ? 1 : 16;
+    ChartRun run{c, in, files, {}, nullptr, nullptr};
+    ASSERT_NO_THROW(ComputeAndDrawChart(run));
+    Bytes after = Record30();
+    StockMasterRecord r(after);
+    const bool weekly = k.FDW == 2;
+    for (float v : {r.Get(weekly ? mf::WMAX : mf::MAX), r.Get(weekly ? mf::WMIN : mf::MIN),
+                    r.Get(weekly ? mf::WKAIRIL : mf::KAIRIL), r.Get(mf::DVR0), r.Get(weekly ? mf::WF0 : mf::F0)})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(r.Get(weekly ? mf::WMAX : mf::MAX), 510);
+    EXPECT_TRUE(std::isfinite(c.PX) && std::isfinite(c.KFD));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NewStock,
+                         ::testing::Values(FewBarsCase{"OneBarDrawn", 1, 0, 1}, FewBarsCase{"OneBarInARun", 1, 1, 1},
+                                           FewBarsCase{"FiveBarsWeekly", 5, 0, 2},
+                                           FewBarsCase{"ThirtyBarsInARun", 30, 1, 1},
+                                           FewBarsCase{"NinetyNineBars", 99, 0, 1}),
+                         [](const ::testing::TestParamInfo<FewBarsCase>& row) { return std::string(row.param.name); });
+
 TEST_F(ChartPipeline, FieldsHoldTheComputedValues) {
     ChartState c;
     NullSink none;
