@@ -107,6 +107,30 @@ TEST_F(DrawnChart, StockWithoutBarsIsNotCharted) {
     EXPECT_FALSE(std::filesystem::exists(s.Market() / "K1" / "D1302"));
 }
 
+// Its holdings keep the price they had: no close of another stock is written into them.
+TEST(StockWithoutBars, HoldingsAreNotTouched) {
+    ChartScreen s(GeneratedStocks(10));
+    s.WritePriceFile("1301", WaveBars());
+    s.WriteHoldings({{1302, 900, 10}});
+    const std::vector<std::uint8_t> before = test::FixtureBytes(s.Market() / "STOCK.KKK");
+    EXPECT_FALSE(s.Run("{Enter}2{Down}{Enter}"));
+    EXPECT_NE(s.Row(12).find("銘柄 1302 の日足データがありません"), std::string::npos);
+    EXPECT_EQ(test::FixtureBytes(s.Market() / "STOCK.KKK"), before);
+    EXPECT_EQ(ReadMasterRecord(s.rt.files, 1, 2).Get(mf::FSTK), 0);
+}
+
+// A holdings file without records is no reason to leave the chart: the stock is charted and
+// its held mark stays as it was.
+TEST(EmptyHoldings, StockIsStillCharted) {
+    ChartScreen s(GeneratedStocks(10));
+    s.WritePriceFile("1301", WaveBars());
+    s.WriteHoldings({});
+    EXPECT_FALSE(s.Run("{Enter}"));
+    EXPECT_EQ(s.At(7, 23, 7), "2)銘ﾘｽﾄ");
+    EXPECT_EQ(ReadMasterRecord(s.rt.files, 1, 1).Get(mf::FSTK), 0);
+    EXPECT_EQ(s.Pixel(50, 150), 11);
+}
+
 TEST(StockWithoutBars, NoticeLeadsBackToTheListAtTheStock) {
     ChartScreen s(GeneratedStocks(10));
     EXPECT_FALSE(s.Run("{Down}{Enter}{SPC}"));

@@ -156,5 +156,20 @@ TEST_F(ChartPixels, AveragesAndBandsEndAtTheirValues) {
     for (int y = 30; y <= 286; ++y) EXPECT_EQ(s.Pixel(49, y), 0) << y;
 }
 
+int CountInBox(const ChartScreen& s, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y) n += CountColour(s, x1, x2, y, colour);
+    return n;
+}
+
+// The scroll arrows: "→" from (72,450) and "←" from (529,450) in colour 13, nothing between.
+TEST_F(ChartPixels, ScrollArrowsUnderTheLowerPane) {
+    Draw(WaveBars());
+    EXPECT_GT(CountInBox(s, 72, 450, 92, 472, 13), 5);
+    EXPECT_GT(CountInBox(s, 529, 450, 549, 472, 13), 5);
+    EXPECT_EQ(CountInBox(s, 100, 430, 520, 480, 13), 0);
+    EXPECT_EQ(CountInBox(s, 50, 430, 71, 480, 13), 0);
+}
+
 }  // namespace
 }  // namespace zen

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ inline std::vector<Bar> WaveBars() {
     }
     bars[140].h = bars[140].f + 300;
     return bars;
+}
+
+inline std::vector<std::uint8_t> FixtureBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class ChartScreen {
