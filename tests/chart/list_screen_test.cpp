@@ -40,6 +40,39 @@ TEST(ListScreen, CursorUpFromTheFirstEntryGoesToTheLastPage) {
     EXPECT_EQ(s.At(4, 3, 4), "    ");
 }
 
+// The frame: a white box from (4,28) to (795,488) with a black outline from (5,29) to (788,487)
+// and a black inside, seen above and below the list band; title, numbers and counter in colour 7.
+TEST(ListScreen, FrameAndTitle) {
+    ChartScreen s(GeneratedStocks(3));
+    EXPECT_FALSE(s.Run(""));
+    for (int x : {4, 792, 795}) EXPECT_EQ(s.Pixel(x, 35), 15) << x;
+    EXPECT_EQ(s.Pixel(796, 35), 8);
+    EXPECT_EQ(s.Pixel(5, 35), 0);
+    EXPECT_EQ(s.Pixel(788, 35), 0);
+    EXPECT_EQ(s.Pixel(400, 28), 15);
+    EXPECT_EQ(s.Pixel(400, 29), 0);
+    EXPECT_EQ(s.Pixel(400, 35), 0);
+    EXPECT_EQ(s.Pixel(400, 486), 0);
+    EXPECT_EQ(s.Pixel(400, 488), 15);
+    EXPECT_EQ(s.Pixel(400, 489), 8);
+    EXPECT_EQ(s.At(1, 0, 44), "【 銘柄リスト:カーソル移動は →↑↓← 】日足");
+    for (int col : {1, 48, 64}) EXPECT_EQ(s.rt.console.At(col, 0).fg, 7) << col;
+    EXPECT_EQ(s.rt.console.At(6, 23).fg, 7);
+    EXPECT_EQ(s.rt.console.At(4, 3).bg, 8);
+}
+
+// A page between the first and the last has both page keys in its help, from column 3.
+TEST(ListScreen, MiddlePageKeyHelp) {
+    ChartScreen s(GeneratedStocks(241));
+    EXPECT_FALSE(s.Run("{SPC}"));
+    EXPECT_EQ(s.At(64, 0, 10), "Page  2/ 3");
+    EXPECT_EQ(s.At(48, 0, 12), "No. 121- 240");
+    EXPECT_EQ(s.At(3, 23, 74),
+              "メニュー=[9]  銘柄指定=[1]  頁指定=[2]  前画面=[BS]  次画面=[SPC]  分析=CR");
+    EXPECT_EQ(s.At(4, 2, 4), "1421");
+    EXPECT_EQ(s.rt.console.At(4, 2).fg, 2);
+}
+
 struct Move {
     const char* name;
     const char* keys;
