@@ -1,5 +1,6 @@
 #include "runtime/hardcopy.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,12 +28,13 @@ struct Ran {
 // Runs a program with a fixed argument list (no shell), collecting its standard output.
 Ran Run(std::vector<std::string> argv) {
     Ran ran;
+    // Both ends close on exec: the command keeps only its standard output on the pipe, so no
+    // process it leaves behind can hold the pipe open and keep the read below waiting.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return ran;
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return ran;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +91,32 @@ TEST(HardCopyTest, ARefusingPrinterIsReported) {
     EXPECT_FALSE(result.printed);
     EXPECT_NE(result.problem.find("Office"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(result.picture));
+}
+
+// The spooler's command gets the pipe as its standard output and nothing more: an extra copy of
+// the pipe's end in it (or in anything it leaves running) would keep the answer from ending.
+TEST(HardCopyTest, TheSpoolerCommandHoldsNoOtherEndOfItsPipe) {
+    TempHome home;
+    FakeSpooler spooler(home.path / "bin", 0);
+    const std::filesystem::path seen = home.path / "fds";
+    std::ofstream(home.path / "bin" / "lpstat")
+        << "#!/bin/sh\nls /proc/$$/fd > '" << seen.string() << "'\necho 'system default destination: Office'\n";
+    std::set<int> before;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        before.insert(std::stoi(entry.path().filename().string()));
+    }
+    std::erase_if(before, [](int fd) { return fcntl(fd, F_GETFD) == -1; });  // the listing's own
+    EXPECT_EQ(DefaultPrinter(), "Office");
+    std::ifstream listed(seen);
+    int fd = 0;
+    int count = 0;
+    while (listed >> fd) {
+        ++count;
+        // 0-2 are the command's own; the shell keeps its script at 10 or above.
+        if (fd <= 2 || fd >= 10) continue;
+        EXPECT_TRUE(before.count(fd)) << "descriptor " << fd << " reached the spooler command";
+    }
+    EXPECT_GE(count, 3);
 }
 
 TEST(HardCopyTest, AHomeThatCannotHoldThePrintFolderIsReported) {
