@@ -139,6 +139,8 @@ CodeLookup FindStockByCode(Program& p, const std::string& X) {
     for (int J = 1; J <= IX; ++J) {
         if (CD(1, J).compare(0, stem.size(), stem) == 0) {
             found(J);
+            // A run started at a near code goes on to the last record.
+            p.chart.exits.ENO = IX;
             return {true, true};
         }
     }

@@ -176,6 +176,14 @@ TEST(StockLookup, NearCodeIsOfferedFirst) {
     EXPECT_EQ(s.rt.console.At(19, 23).fg, 15);
 }
 
+TEST(StockLookup, NearCodeRunsToTheLastRecord) {
+    ChartScreen s(GeneratedStocks(10));
+    s.WritePriceFile("1310", WaveBars());
+    EXPECT_FALSE(s.Run("1" "1311{Enter}{SPC}"));
+    EXPECT_EQ(s.P().market.RC, 10);
+    EXPECT_EQ(s.P().chart.exits.ENO, 10);
+}
+
 TEST(StockLookup, CodeWithItsLetter) {
     std::vector<test::Stock> stocks = GeneratedStocks(10);
     stocks[6] = {"130A", "新銘柄"};
