@@ -106,6 +106,9 @@ struct Int16Case {
     std::int16_t read;
 };
 
+// Named by its value: printing the case's raw bytes would read its padding.
+void PrintTo(const Int16Case& c, std::ostream* os) { *os << c.value; }
+
 class FileInt16Values : public testing::TestWithParam<Int16Case> {};
 
 TEST_P(FileInt16Values, RoundsToNearestAndStoresLowByteFirst) {
