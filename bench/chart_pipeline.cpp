@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chart/chart_pipeline.h"
 #include "runtime/files.h"
@@ -123,19 +124,25 @@ void BM_HeadlessChartRun(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessChartRun)->Unit(benchmark::kMillisecond);
 
-// The computation and the master writes alone, on bars already in memory.
+// The computation and the master writes alone, on bars already in memory: those of the first
+// stocks in turn, so that the prices are as unpredictable as in a run and not the same bars again.
 void BM_ComputeOnly(benchmark::State& state) {
     GeneratedMarket& m = Market();
     static zen::ChartState c;
-    zen::ReadPriceSeries(m.files, m.flags, zen::BuildPriceFilePath(Code(1), m.KD), zen::DailyRing, m.series);
+    constexpr int Kept = 100;
+    static std::vector<zen::ChartSeries> kept(Kept);
+    for (int k = 0; k < Kept; ++k) {
+        zen::ReadPriceSeries(m.files, m.flags, zen::BuildPriceFilePath(Code(k + 1), m.KD), zen::DailyRing, m.series);
+        CopyBars(m.series, kept[static_cast<std::size_t>(k)]);
+    }
     for (auto _ : state) {
         for (int rc = 1; rc <= Stocks; ++rc) {
             zen::ChartInputs in = RunInputs();
             in.RC = rc;
             in.KCD = Code(rc);
-            CopyBars(m.series, c.bars);
-            zen::ChartRun run{c, in, m.files, [&m](zen::ChartSeries& bars) { CopyBars(m.series, bars); }, nullptr,
-                              nullptr};
+            const zen::ChartSeries& bars = kept[static_cast<std::size_t>(rc % Kept)];
+            c.bars = bars;
+            zen::ChartRun run{c, in, m.files, [&bars](zen::ChartSeries& b) { b = bars; }, nullptr, nullptr};
             zen::ComputeAndDrawChart(run);
         }
     }
