@@ -73,6 +73,16 @@ TEST(ListScreen, MiddlePageKeyHelp) {
     EXPECT_EQ(s.rt.console.At(4, 2).fg, 2);
 }
 
+// A name whose sixth byte starts a double-byte character is cut before that character.
+TEST(ListScreen, NameCutOnACharacterBoundary) {
+    std::vector<test::Stock> stocks = GeneratedStocks(2);
+    stocks[0].name = "ｱ銘柄柄";
+    ChartScreen s(stocks);
+    EXPECT_FALSE(s.Run(""));
+    EXPECT_EQ(s.At(4, 2, 12), "1301 ｱ銘柄  ");
+    EXPECT_EQ(s.At(16, 2, 4), "    ");
+}
+
 struct Move {
     const char* name;
     const char* keys;
