@@ -9,7 +9,8 @@
 
 int main() {
     try {
-        rt::Runtime runtime(std::make_unique<rt::SdlBackend>("ゼノバⅡ"));
+        // The window carries no title: the product's title line serves the printed hard copy.
+        rt::Runtime runtime(std::make_unique<rt::SdlBackend>());
         zen::RunProgram(runtime);
         return 0;
     } catch (const rt::WindowClosed&) {
