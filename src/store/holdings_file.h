@@ -67,7 +67,8 @@ void WriteHoldingRecord(rt::FileTable& files, const HoldingsTable& holdings, int
 
 // Writes the holdings in the order of IDA(1..SIMX) as the new STOCK.KKK (record 1 carrying NYS)
 // through the emptied scratch file, which then takes the file's name in one step; the old file
-// stays whole until then. Closes every file and clears every open flag.
+// stays whole until then. Closes every file and clears every open flag. An order that names a
+// holding twice, or one the file does not hold, is error 5 (op RewriteHoldings) and writes nothing.
 void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD,
                          const HoldingsTable& holdings, OpenFlags& flags);
 

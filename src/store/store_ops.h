@@ -10,5 +10,6 @@ inline constexpr rt::Op OpenTransferMaster = static_cast<rt::Op>(1202);  // pair
 inline constexpr rt::Op OpenDeletionMaster = static_cast<rt::Op>(1203);  // pair in DE
 inline constexpr rt::Op ReadHoldingLink = static_cast<rt::Op>(1204);     // holding read of the link
 inline constexpr rt::Op RebuildMaster = static_cast<rt::Op>(1205);       // index check of a rebuild
+inline constexpr rt::Op RewriteHoldings = static_cast<rt::Op>(1206);     // order check of a rewrite
 
 }  // namespace zen::op

@@ -89,6 +89,33 @@ TEST_F(Holdings, RewriteInCodeOrderKeepsTheSpareFundsInRecord1AndClosesEverythin
     EXPECT_FALSE(files.IsOpen(HoldingsFile));
 }
 
+// A deletion leaves out the deleted holding; an order that names one twice, or a record the file
+// does not hold, would lose a holding and is refused before anything is written.
+TEST_F(Holdings, RewriteTakesOnlyAnOrderThatNamesEachHoldingOnce) {
+    const Bytes a = Holding(9984, 1, 250, 1), b = Holding(7203, 2, 0, 2), c = Holding(6758, 3, 0, 3);
+    const Bytes old = Join({a, b, c});
+    const std::vector<std::vector<int>> faulty = {{1, 1}, {2, 4}, {0, 3}, {3, 2, 3}};
+    for (const auto& order : faulty) {
+        WriteBytes(Kkk(), old);
+        OpenAndLoadHoldings(files, market.XD, holdings, flags);
+        holdings.SIMX = static_cast<int>(order.size());
+        for (int i = 1; i <= holdings.SIMX; ++i) holdings.IDA(i) = order[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(ErrorOf([&] { RewriteHoldingsFile(files, market.XD, holdings, flags); }), rt::err::BadArgument)
+            << order[0] << " " << order[1];
+        files.CloseAll();
+        EXPECT_EQ(FileBytes(Kkk()), old);
+    }
+
+    WriteBytes(Kkk(), old);
+    OpenAndLoadHoldings(files, market.XD, holdings, flags);
+    holdings.SIMX = 2;  // holding 2 deleted
+    holdings.IDA(1) = 1;
+    holdings.IDA(2) = 3;
+    holdings.NYS = 250;
+    RewriteHoldingsFile(files, market.XD, holdings, flags);
+    EXPECT_EQ(FileBytes(Kkk()), Join({a, c}));
+}
+
 TEST_F(Holdings, WriteHoldingRecordKeepsTheSpareFundsExtraSharesAndReservedBytes) {
     const Bytes stored = Holding(1301, 0, 77, 4);
     WriteBytes(Kkk(), stored);
