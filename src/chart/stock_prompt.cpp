@@ -119,7 +119,7 @@ CodeLookup FindStockByCode(Program& p, const std::string& X) {
         const std::string code = TrimRight(CD(1, J));
         if ((letter && LetterCode(X) == CD(1, J).substr(0, 4)) || LastFour(X) == code) {
             found(J);
-            return {true, false};
+            return {true};
         }
     }
     rt::Runtime& r = p.rt;
@@ -141,7 +141,7 @@ CodeLookup FindStockByCode(Program& p, const std::string& X) {
             found(J);
             // A run started at a near code goes on to the last record.
             p.chart.exits.ENO = IX;
-            return {true, true};
+            return {true};
         }
     }
     ClearPromptRow(con);

@@ -32,11 +32,11 @@ std::optional<int> PromptListEntryNumber(Program& p, int LMX);
 
 // Finds the registered stock of code X (a fourth character "A" compares with the code's letter).
 // Found: RC, CODE and KCD. Not registered: after a notice, the first registration number whose
-// code begins with the same three characters (near is set). Nothing near either: a request to
-// type the code again, and false.
+// code begins with the same three characters, with ENO set to the last record so that a run
+// started there goes on to the end. Nothing near either: a request to type the code again, and
+// false.
 struct CodeLookup {
     bool found = false;
-    bool near = false;  // an automatic run started at a near code runs to the last record
 };
 CodeLookup FindStockByCode(Program& p, const std::string& X);
 

@@ -60,8 +60,11 @@ TEST_F(ChartPixels, CandlesStandAtTheirBarsInTheirColours) {
         for (int y = Y(b.h); y <= Y(b.l); ++y) wick += s.Pixel(x + 1, y) == colour;
         const int height = bottom - top + 1;
         EXPECT_GE(edge, height - 2) << I;
-        if (rising && height > 2) EXPECT_LT(inside, height) << I;  // an outline only
-        if (!rising) EXPECT_GE(inside, height - 2) << I;
+        if (rising && height > 2) {
+            EXPECT_LT(inside, height) << I;  // an outline only
+        } else if (!rising) {
+            EXPECT_GE(inside, height - 2) << I;
+        }
         EXPECT_GE(wick, Y(b.l) - Y(b.h) - 8) << I;
         // Nothing of a candle in the gap before the next bar.
         for (int y = 30; y < 286; ++y) {  // 286 is the frame line
