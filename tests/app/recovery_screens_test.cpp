@@ -5,6 +5,7 @@
 #include "app/error_recovery.h"
 #include "app/menus.h"
 #include "app/screen_loop.h"
+#include "console/image_objects.h"
 #include "fixture_home.h"
 #include "store/price_file.h"
 #include "store/stock_master.h"
@@ -89,6 +90,21 @@ Next OpenPriceFileInMissingFolder(Program& p) {
     return ShowMainMenu;
 }
 
+// Operations of the later update screens, failing as those screens' reads and opens would. They
+// are reached from a menu, which deleted its title images before it left.
+Next FailMarginImportRead(Program& p) {
+    DeleteTitleBitmaps(p.rt, p.console);
+    AtSite(Site::MarginImportMasterRead, [] { rt::Fail(rt::err::ReadPastEnd, rt::Op::FileGet); });
+    return ShowMainMenu;
+}
+
+Next FailOpenReceivedMarginFile(Program& p) {
+    DeleteTitleBitmaps(p.rt, p.console);
+    p.app.DX_s = "\\RECV\\mrg0605.txt";
+    AtSite(Site::OpenReceivedMarginFile, [] { rt::Fail(63, rt::Op::FileOpen); });
+    return ShowMainMenu;
+}
+
 Next FailNobodyRecovers(Program&) { rt::Fail(rt::err::ReadPastEnd, rt::Op::FileGet); }
 
 Next FailProgramLimits(Program&) { rt::Fail(32, rt::Op::None); }
@@ -128,6 +144,25 @@ TEST(RecoveryScreens, PriceFileInAMissingFolderShowsTheDirectoryMessage) {
     ScreenRun r(OpenPriceFileInMissingFolder, "{SPC}");
     EXPECT_SHOWS(r.s, 23, 20, MainPrompt);
     EXPECT_EQ(r.s.State().app.RESET, 0);  // the menu skipped its guards once and cleared it
+}
+
+TEST(RecoveryScreens, ReadingPastTheMasterInTheMarginImportShowsTheUpdateMenu) {
+    FixtureHome home;
+    ScreenRun r(FailMarginImportRead, "");
+    EXPECT_SHOWS(r.s, 58, 3, "更新");
+}
+
+TEST(RecoveryScreens, MissingReceivedFileGoesBackToItsOwnEntry) {
+    FixtureHome home;
+    {
+        ScreenRun r(FailOpenReceivedMarginFile, "x");  // only [SPC] leaves the message
+        EXPECT_SHOWS(r.s, 13, 22, "\\RECV\\mrg0605.txt");
+    }
+    // the margin import is not built yet: its notice, whose key leads to the update menu
+    ScreenRun r(FailOpenReceivedMarginFile, "{SPC}");
+    EXPECT_SHOWS(r.s, 4, 21, "信用取組データの一括更新");
+    ScreenRun back(FailOpenReceivedMarginFile, "{SPC}x");
+    EXPECT_SHOWS(back.s, 58, 3, "更新");
 }
 
 TEST(RecoveryScreens, OccupiedLogoObjectLeadsToTheSelectionMenuWithTheImagesDeleted) {
