@@ -105,6 +105,13 @@ Next FailOpenReceivedMarginFile(Program& p) {
     return ShowMainMenu;
 }
 
+// The main menu's first entry meeting a logo still loaded (by the automatic run's screen, say).
+Next MainMenuFirstEntryWithLogoLoaded(Program& p) {
+    p.console.FBMP0 = 0;
+    EXPECT_TRUE(p.rt.images.Holds(1));
+    return ShowMainMenu;
+}
+
 Next FailNobodyRecovers(Program&) { rt::Fail(rt::err::ReadPastEnd, rt::Op::FileGet); }
 
 Next FailProgramLimits(Program&) { rt::Fail(32, rt::Op::None); }
@@ -163,6 +170,14 @@ TEST(RecoveryScreens, MissingReceivedFileGoesBackToItsOwnEntry) {
     EXPECT_SHOWS(r.s, 4, 21, "信用取組データの一括更新");
     ScreenRun back(FailOpenReceivedMarginFile, "{SPC}x");
     EXPECT_SHOWS(back.s, 58, 3, "更新");
+}
+
+TEST(RecoveryScreens, OccupiedLogoObjectOnTheMainMenuLeadsToTheSelectionMenu) {
+    FixtureHome home;
+    ScreenRun r(MainMenuFirstEntryWithLogoLoaded, "");
+    EXPECT_NE(r.s.Row(21).find("売買銘柄選別"), std::string::npos) << r.s.Row(21);
+    EXPECT_FALSE(r.s.session.Runtime().images.Holds(1));
+    EXPECT_FALSE(r.s.session.Runtime().images.Holds(5));
 }
 
 TEST(RecoveryScreens, OccupiedLogoObjectLeadsToTheSelectionMenuWithTheImagesDeleted) {
