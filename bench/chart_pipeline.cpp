@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_bars.h"
 #include "chart/chart_pipeline.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -22,17 +23,6 @@ namespace fs = std::filesystem;
 constexpr int Stocks = 6000;
 
 std::string Code(int rc) { return std::to_string(1300 + rc); }
-
-void CopyBars(const zen::PriceSeries& from, zen::ChartSeries& to) {
-    for (int I = 1; I <= zen::IA; ++I) {
-        to.MD[I] = from.MD(I);
-        to.O[I] = from.O(I);
-        to.H[I] = from.H(I);
-        to.L[I] = from.L(I);
-        to.F[I] = from.F(I);
-        to.D[I] = from.D(I);
-    }
-}
 
 // A data home with a master of 6,000 stocks and a daily ring of random-walk bars for each.
 struct GeneratedMarket {
@@ -113,9 +103,9 @@ void BM_HeadlessChartRun(benchmark::State& state) {
             in.RC = rc;
             in.KCD = Code(rc);
             in.VOL3 = m.series.VOL3;
-            CopyBars(m.series, c.bars);
+            zen::CopyBars(m.series, c.bars);
             // In a run the bars in memory are the stored ones: the cloud's re-read takes them.
-            zen::ChartRun run{c, in, m.files, [&m](zen::ChartSeries& bars) { CopyBars(m.series, bars); }, nullptr,
+            zen::ChartRun run{c, in, m.files, [&m](zen::ChartSeries& bars) { zen::CopyBars(m.series, bars); }, nullptr,
                               nullptr};
             zen::ComputeAndDrawChart(run);
         }
@@ -133,7 +123,7 @@ void BM_ComputeOnly(benchmark::State& state) {
     static std::vector<zen::ChartSeries> kept(Kept);
     for (int k = 0; k < Kept; ++k) {
         zen::ReadPriceSeries(m.files, m.flags, zen::BuildPriceFilePath(Code(k + 1), m.KD), zen::DailyRing, m.series);
-        CopyBars(m.series, kept[static_cast<std::size_t>(k)]);
+        zen::CopyBars(m.series, kept[static_cast<std::size_t>(k)]);
     }
     for (auto _ : state) {
         for (int rc = 1; rc <= Stocks; ++rc) {

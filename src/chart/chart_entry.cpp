@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "chart/chart_bars.h"
 #include "chart/chart_key_wait.h"
 #include "chart/chart_pipeline.h"
 #include "chart/chart_step.h"
@@ -45,17 +46,6 @@ void ReadChartedRecord(Program& p) {
         }
         OpenStockMaster(p.rt.files, p.market, p.flags);
         LoadStockMaster(p.rt.files, p.market, p.tables, p.flags);
-    }
-}
-
-void CopyBars(const PriceSeries& from, ChartSeries& to) {
-    for (int I = 1; I <= IA; ++I) {
-        to.MD[I] = from.MD(I);
-        to.O[I] = from.O(I);
-        to.H[I] = from.H(I);
-        to.L[I] = from.L(I);
-        to.F[I] = from.F(I);
-        to.D[I] = from.D(I);
     }
 }
 
