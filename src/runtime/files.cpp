@@ -283,29 +283,24 @@ void FileTable::RSet(Field f, std::string_view text) {
     std::copy_n(text.begin(), n, bytes.begin() + static_cast<std::ptrdiff_t>(pad));
 }
 
-float FileTable::GetSingle(Field f) const {
-    const auto bytes = Bytes(f);
-    if (bytes.size() != 4) Fail(err::BadArgument, Op::FieldStore, "field is not 4 bytes");
-    return ReadMbfSingle(bytes.first<4>());
+namespace {
+
+// A number field is exactly as wide as its stored form; any other width is the caller's mistake.
+template <std::size_t N, class Byte>
+std::span<Byte, N> Exactly(std::span<Byte> bytes) {
+    if (bytes.size() != N) Fail(err::BadArgument, Op::FieldStore, "field is not " + std::to_string(N) + " bytes");
+    return bytes.template first<N>();
 }
 
-void FileTable::SetSingle(Field f, float value) {
-    const auto bytes = Bytes(f);
-    if (bytes.size() != 4) Fail(err::BadArgument, Op::FieldStore, "field is not 4 bytes");
-    WriteMbfSingle(bytes.first<4>(), value);
-}
+}  // namespace
 
-std::int16_t FileTable::GetInt16(Field f) const {
-    const auto bytes = Bytes(f);
-    if (bytes.size() != 2) Fail(err::BadArgument, Op::FieldStore, "field is not 2 bytes");
-    return ReadFileInt16(bytes.first<2>());
-}
+float FileTable::GetSingle(Field f) const { return ReadMbfSingle(Exactly<4>(Bytes(f))); }
 
-void FileTable::SetInt16(Field f, double value) {
-    const auto bytes = Bytes(f);
-    if (bytes.size() != 2) Fail(err::BadArgument, Op::FieldStore, "field is not 2 bytes");
-    WriteFileInt16(bytes.first<2>(), value);
-}
+void FileTable::SetSingle(Field f, float value) { WriteMbfSingle(Exactly<4>(Bytes(f)), value); }
+
+std::int16_t FileTable::GetInt16(Field f) const { return ReadFileInt16(Exactly<2>(Bytes(f))); }
+
+void FileTable::SetInt16(Field f, double value) { WriteFileInt16(Exactly<2>(Bytes(f)), value); }
 
 namespace {
 
