@@ -71,8 +71,6 @@ void DrawCandlesAndVolume(ChartRun& run) {
         DrawGuidesAndVolumeBars(c, in);
         DrawVolatilityLine(c, in);
     }
-    TakeAveragePeriods(c, in);
-    ComputeVolumeAverages(c);
     ComputePriceAverages(c);
     ComputeBollinger(c);
 }
@@ -81,6 +79,14 @@ void DrawAveragesAndBollinger(ChartRun& run) {
     ChartState& c = run.c;
     Record(run).Set(Weekly(run) ? mf::WKAIRIL : mf::KAIRIL, c.KAIRI150);
     if (run.in.DrawsCandles()) DrawAveragesAndBands(c);
+}
+
+// The Kestrova chart takes the price panel in place of the candles, averages and bands. Once it
+// is on show the breakout pass stays off: it redraws real candles on the ordinary price scale
+// from the ordinary averages, none of which this mode computes.
+void DrawKestrovaPanel(ChartRun& run) {
+    ComputeKestrovaChart(run.c, run.in);
+    if (run.in.Interactive()) run.c.MSDS = 1;
 }
 
 void MarkVolumeBreakouts(ChartRun& run) {
@@ -104,6 +110,9 @@ void MarkVolumeBreakouts(ChartRun& run) {
     }
     ComputeVolumeRatio(c);
     Record(run).Set(mf::DVR0, c.VR0);
+    // The volume-average lines the RSI step draws, taken here after every Kestrova computation
+    // (in its own mode and in runs): that computation keeps its price averages in DS() and DL().
+    ComputeVolumeAverages(c);
     ComputeRsi(c, in);
     if (in.Interactive()) {
         DrawVolatilityLine(c, in);
@@ -150,8 +159,11 @@ void StoreRci(ChartRun& run, int newestShort) {
 
 void ComputeAndDrawChart(ChartRun& run) {
     ComputeExtremesStage(run);
+    // Both ways of drawing the price panel use the periods of the current timeframe, so a
+    // period change made on this chart applies to the Kestrova chart as well.
+    TakeAveragePeriods(run.c, run.in);
     if (run.c.MAVORT != 0) {
-        ComputeKestrovaChart(run.c, run.in);
+        DrawKestrovaPanel(run);
     } else {
         DrawCandlesAndVolume(run);
         DrawAveragesAndBollinger(run);

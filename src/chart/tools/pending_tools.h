@@ -2,7 +2,8 @@
 // The chart tools the chart computation calls at fixed points of its pipeline. They are not built
 // yet: each does nothing, so the chart computes and stores everything of its own and leaves the
 // fields these tools write (Kestrova marks, reverse-watch shape, three-line-break turn) as they
-// are. Each tool replaces its entry here when it is built.
+// are. Each tool replaces its entry here when it is built. ComputeKestrovaChart may keep its own
+// averages in DS() and DL(): the chart takes its volume averages after it returns.
 #include "chart/chart_inputs.h"
 #include "chart/chart_state.h"
 
