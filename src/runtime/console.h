@@ -43,14 +43,11 @@ public:
         Color(fg);
         bg_ = static_cast<std::uint8_t>(bg & 15);
     }
-    int Fg() const { return fg_; }
     int Bg() const { return bg_; }
 
     // The scrolling band: rows firstRow .. firstRow + rowCount - 1 (whole screen: 0, 24). The
     // cursor goes to the band's first row, column 0.
     void SetTextWindow(int firstRow, int rowCount);
-    int WindowFirstRow() const { return top_; }
-    int WindowRowCount() const { return bottom_ - top_ + 1; }
 
     // Blanks the text window's rows in the current colours (cells and their pixels, full
     // width) and puts the cursor at the band's first row, column 0.

@@ -30,7 +30,6 @@ public:
     // also looks at the keys typed meanwhile and lets the window catch up (at most 60 times a
     // second), so a long run shows its progress without waiting for the display.
     void ArmF10() { f10Armed_ = true; }
-    bool F10Armed() const { return f10Armed_; }
     bool TakeF10();
 
     // Shows the surface now.
