@@ -8,19 +8,13 @@
 #include <limits>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 
 namespace {
 
 using Bytes4 = std::array<std::uint8_t, 4>;
 
-int ErrorOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using rt::ErrorOf;
 
 struct MbfCase {
     float value;

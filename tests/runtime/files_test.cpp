@@ -8,27 +8,16 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 #include "runtime/temp_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Failure {
-    int number = 0;
-    rt::Op op = rt::Op::None;
-};
-
-Failure FailureOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return {e.number, e.op};
-    }
-    return {};
-}
-
-int ErrorOf(auto&& action) { return FailureOf(action).number; }
+using rt::ErrorOf;
+using rt::Failure;
+using rt::FailureOf;
 
 std::vector<std::uint8_t> FileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

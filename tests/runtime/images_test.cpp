@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 #include "runtime/images.h"
 #include "temp_home.h"
 
@@ -71,15 +72,6 @@ protected:
         std::ofstream(home.path / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    static int ErrorOf(auto&& action) {
-        try {
-            action();
-        } catch (const RuntimeError& e) {
-            return e.number;
-        }
-        return 0;
-    }
-
     TempHome home;
     DataHome data{home.path};
     Surface surface;

@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 
 namespace {
 
-int ErrorOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using rt::ErrorOf;
 
 struct TextCase {
     double value;

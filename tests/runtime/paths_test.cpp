@@ -6,20 +6,14 @@
 
 #include "runtime/encoding.h"
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 #include "runtime/temp_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int ErrorOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using rt::ErrorOf;
 
 class Paths : public testing::Test {
 protected:

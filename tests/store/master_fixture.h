@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 #include "runtime/files.h"
 #include "runtime/temp_home.h"
 #include "store/master_record.h"
@@ -34,14 +35,7 @@ inline void WriteBytes(const fs::path& p, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline int ErrorOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using rt::ErrorOf;
 
 // A master record filled with a byte pattern, so that every byte a write did not mean to touch is
 // recognisable afterwards.

@@ -11,6 +11,7 @@
 
 #include "runtime/encoding.h"
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 #include "runtime/files.h"
 #include "runtime/temp_home.h"
 #include "store/open_flags.h"
@@ -32,19 +33,8 @@ inline void WriteHostFile(const fs::path& p, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct Failure {
-    int number = 0;
-    rt::Op op = rt::Op::None;
-};
-
-inline Failure FailureOf(auto&& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return {e.number, e.op};
-    }
-    return {};
-}
+using rt::Failure;
+using rt::FailureOf;
 
 inline void PutMbf(Bytes& file, std::size_t at, float v) {
     rt::WriteMbfSingle(std::span<std::uint8_t>(file).subspan(at).first<4>(), v);

@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "runtime/error.h"
+#include "runtime/failure_of.h"
 
 namespace zen::test {
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const rt::RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
+using rt::ErrorOf;
 
 // A field that reaches past a short record is refused, whatever its kind, and nothing of the
 // buffer changes.
@@ -39,7 +33,7 @@ TEST(RecordView, AFieldPastTheBufferIsAFieldOverflowAndTouchesNothing) {
         [&] { r.Get(IntField{-1}); },
     };
     for (std::size_t k = 0; k < reaches.size(); ++k) {
-        EXPECT_EQ(ErrorNumberOf(reaches[k]), rt::err::FieldOverflow) << "case " << k;
+        EXPECT_EQ(ErrorOf(reaches[k]), rt::err::FieldOverflow) << "case " << k;
         EXPECT_EQ(bytes, before) << "case " << k;
     }
 }
