@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
 #include "runtime/error.h"
 #include "runtime/failure_of.h"
+#include "runtime/host_bytes.h"
 #include "runtime/temp_home.h"
 
 namespace {
@@ -19,10 +19,7 @@ using rt::ErrorOf;
 using rt::Failure;
 using rt::FailureOf;
 
-std::vector<std::uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rt::FileBytes;
 
 void WriteFile(const fs::path& p, std::string_view text) {
     std::ofstream(p, std::ios::binary) << text;

@@ -40,7 +40,7 @@ TEST_F(MarginTableTest, RatioLargestBalanceAndTheSellFloor) {
     for (int j = 1; j <= 24; ++j) PutEntry(file, j, 1 + j % 12, j, 100, 50);
     PutEntry(file, 5, 7, 4, 0.4f, 3);
     PutEntry(file, 24, 12, 27, 5000, 12000);
-    WriteHostFile(Host("7203"), file);
+    WriteBytes(Host("7203"), file);
     EXPECT_EQ(ReadMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
     EXPECT_EQ(margin.M1(5), 7.0f);
     EXPECT_EQ(margin.D1(5), 4.0f);
@@ -52,12 +52,12 @@ TEST_F(MarginTableTest, RatioLargestBalanceAndTheSellFloor) {
 
     // Writing the block back stores the balance that was read, not the floor.
     EXPECT_EQ(WriteMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
-    EXPECT_EQ(ReadHostFile(Host("7203")), file);
+    EXPECT_EQ(FileBytes(Host("7203")), file);
 }
 
 TEST_F(MarginTableTest, WriteChangesOnlyTheMarginBlock) {
     const Bytes before = PatternedPriceFile(37, 77);
-    WriteHostFile(Host("7203"), before);
+    WriteBytes(Host("7203"), before);
     for (int j = 1; j <= 24; ++j) {
         margin.M1(j) = 6;
         margin.D1(j) = static_cast<float>(j);
@@ -65,7 +65,7 @@ TEST_F(MarginTableTest, WriteChangesOnlyTheMarginBlock) {
         margin.KN(j) = 2000.0f * j;
     }
     EXPECT_EQ(WriteMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
-    const Bytes after = ReadHostFile(Host("7203"));
+    const Bytes after = FileBytes(Host("7203"));
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 240; i < after.size(); ++i) ASSERT_EQ(after[i], before[i]) << "byte " << i;
     EXPECT_EQ(after[230], 6);
@@ -77,13 +77,13 @@ TEST_F(MarginTableTest, WriteChangesOnlyTheMarginBlock) {
 
 TEST_F(MarginTableTest, AnEntryThatCannotBeStoredWritesNothing) {
     const Bytes before = PatternedPriceFile(37, 77);
-    WriteHostFile(Host("7203"), before);
+    WriteBytes(Host("7203"), before);
     margin.M1(3) = 256;
     EXPECT_EQ(FailureOf([&] { WriteMarginTable(files, flags, Path("7203"), margin); }).number, rt::err::Overflow);
     margin.M1(3) = 1;
     margin.KN(20) = std::numeric_limits<float>::infinity();
     EXPECT_EQ(FailureOf([&] { WriteMarginTable(files, flags, Path("7203"), margin); }).number, rt::err::Overflow);
-    EXPECT_EQ(ReadHostFile(Host("7203")), before);
+    EXPECT_EQ(FileBytes(Host("7203")), before);
 }
 
 void ExpectEmptyEntries(const MarginTable& margin) {
@@ -101,7 +101,7 @@ TEST_F(MarginTableTest, NoFileReadsEmptyEntriesAndCreatesNothing) {
     // The stock read before this one had margin balances.
     Bytes other = PatternedPriceFile(150, 150);
     for (int j = 1; j <= 24; ++j) PutEntry(other, j, 3, j, 500, 900);
-    WriteHostFile(Host("7203"), other);
+    WriteBytes(Host("7203"), other);
     ASSERT_EQ(ReadMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
 
     EXPECT_EQ(ReadMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoFile);
@@ -111,7 +111,7 @@ TEST_F(MarginTableTest, NoFileReadsEmptyEntriesAndCreatesNothing) {
     EXPECT_FALSE(fs::exists(Host("9984")));
 
     ASSERT_EQ(ReadMarginTable(files, flags, Path("7203"), margin), PriceFileResult::Done);
-    WriteHostFile(Host("9984"), {});
+    WriteBytes(Host("9984"), {});
     EXPECT_EQ(ReadMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoRing);
     ExpectEmptyEntries(margin);
     EXPECT_EQ(WriteMarginTable(files, flags, Path("9984"), margin), PriceFileResult::NoRing);

@@ -6,14 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "runtime/error.h"
 #include "runtime/failure_of.h"
 #include "runtime/files.h"
+#include "runtime/host_bytes.h"
 #include "runtime/temp_home.h"
 #include "store/master_record.h"
 #include "store/market_state.h"
@@ -25,15 +24,8 @@ namespace zen::test {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& p, const Bytes& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using rt::FileBytes;
+using rt::WriteBytes;
 
 using rt::ErrorOf;
 

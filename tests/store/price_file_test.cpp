@@ -26,7 +26,7 @@ TEST(PriceFilePath, ACodeThatIsNoStockCodeIsRefused) {
 TEST_F(PriceFileTest, SettingsFileUnderNumberThreeIsClosedFirst) {
     files.Open(PriceFileNumber, "DRVSET.DAT");
     flags.FCL = true;
-    WriteHostFile(Host("7203"), PatternedPriceFile(150, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(150, 150));
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::Done);
     EXPECT_FALSE(flags.FCL);
     EXPECT_FALSE(flags.KF);
@@ -36,20 +36,20 @@ TEST_F(PriceFileTest, SettingsFileUnderNumberThreeIsClosedFirst) {
 
 TEST_F(PriceFileTest, AnyOtherFileUnderNumberThreeStopsTheOperation) {
     const Bytes other = PatternedPriceFile(10, 10);
-    WriteHostFile(Host("7201"), other);
+    WriteBytes(Host("7201"), other);
     files.Open(PriceFileNumber, Path("7201"), 384);  // another stock's price file left open
-    WriteHostFile(Host("7203"), PatternedPriceFile(150, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(150, 150));
     const Failure f = FailureOf([&] { WritePriceSeries(files, flags, Path("7203"), DailyRing, series); });
     EXPECT_EQ(f.number, rt::err::AlreadyOpen);
     EXPECT_EQ(f.op, op::OpenPriceFile);
     const Failure g = FailureOf([&] { AppendLatestBars(files, flags, Path("7203"), DailyRing, 1, series); });
     EXPECT_EQ(g.number, rt::err::AlreadyOpen);
     files.CloseAll();
-    EXPECT_EQ(ReadHostFile(Host("7201")), other);
+    EXPECT_EQ(FileBytes(Host("7201")), other);
 }
 
 TEST_F(PriceFileTest, ThisStocksFileAlreadyOpenIsUsed) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(150, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(150, 150));
     files.Open(PriceFileNumber, "(384)" + Path("7203"));
     flags.KF = true;
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::Done);

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "runtime/encoding.h"
 #include "runtime/error.h"
 #include "runtime/failure_of.h"
 #include "runtime/files.h"
+#include "runtime/host_bytes.h"
 #include "runtime/temp_home.h"
 #include "store/open_flags.h"
 #include "store/price_file.h"
@@ -23,15 +22,8 @@ namespace zen::test {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes ReadHostFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteHostFile(const fs::path& p, const Bytes& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using rt::FileBytes;
+using rt::WriteBytes;
 
 using rt::Failure;
 using rt::FailureOf;

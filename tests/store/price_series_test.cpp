@@ -21,7 +21,7 @@ void FillSeries(PriceSeries& s, int first, float base) {
 }
 
 TEST_F(PriceFileTest, ReadMapsRingPositionsToIndices) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(37, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(37, 150));
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::Done);
     const struct {
         int index;
@@ -40,7 +40,7 @@ TEST_F(PriceFileTest, ReadMapsRingPositionsToIndices) {
 }
 
 TEST_F(PriceFileTest, WeeklyReadUsesTheWeeklyRingAndPosition) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(37, 10));
+    WriteBytes(Host("7203"), PatternedPriceFile(37, 10));
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), WeeklyRing, series), PriceFileResult::Done);
     EXPECT_EQ(series.F(150), 2010.0f);
     EXPECT_EQ(series.F(1), 2011.0f);
@@ -54,7 +54,7 @@ TEST_F(PriceFileTest, VolumeSummary) {
         Bytes file = PatternedPriceFile(150, 150);
         PutMbf(file, BarOffset(DailyRing, 150) + 20, c.d150);
         PutMbf(file, BarOffset(DailyRing, 148) + 20, c.d148);
-        WriteHostFile(Host("7203"), file);
+        WriteBytes(Host("7203"), file);
         ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
         EXPECT_EQ(series.D0, c.d150);
         EXPECT_EQ(series.D8, c.D8);
@@ -66,26 +66,26 @@ TEST_F(PriceFileTest, AnOverflowingVolumeRatioCountsAsTwo) {
     Bytes file = PatternedPriceFile(150, 150);
     PutMbf(file, BarOffset(DailyRing, 150) + 20, 1e38f);
     PutMbf(file, BarOffset(DailyRing, 148) + 20, 1e-30f);
-    WriteHostFile(Host("7203"), file);
+    WriteBytes(Host("7203"), file);
     ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
     EXPECT_EQ(series.VOL3, 2.0f);
 }
 
 TEST_F(PriceFileTest, ZeroPositionsBehaveAsOneHundredFifty) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(0, 0));
+    WriteBytes(Host("7203"), PatternedPriceFile(0, 0));
     ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
     EXPECT_EQ(series.MD(150), 150.0f);
     EXPECT_EQ(series.MD(1), 1.0f);
     FillSeries(series, 150, 5000);
     EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), WeeklyRing, 1, series), PriceFileResult::Done);
-    const Bytes after = ReadHostFile(Host("7203"));
+    const Bytes after = FileBytes(Host("7203"));
     EXPECT_EQ(GetMbf(after, BarOffset(WeeklyRing, 1) + 16), 5150.0f);
     EXPECT_EQ(GetInt16(after, 362), 1);
     EXPECT_EQ(GetInt16(after, 360), 0);
 }
 
 TEST_F(PriceFileTest, ReadLatestBarsAcrossTheWrap) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(3, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(3, 150));
     FillSeries(series, 1, 9000);
     EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 5, series), PriceFileResult::Done);
     const int positions[] = {149, 150, 1, 2, 3};
@@ -96,7 +96,7 @@ TEST_F(PriceFileTest, ReadLatestBarsAcrossTheWrap) {
 }
 
 TEST_F(PriceFileTest, BarCountOutsideTheRingIsRefused) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(3, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(3, 150));
     for (const int DMAX : {0, 151, -1}) {
         EXPECT_EQ(FailureOf([&] { ReadLatestBars(files, flags, Path("7203"), DailyRing, DMAX, series); }).number,
                   rt::err::BadArgument);
@@ -108,10 +108,10 @@ TEST_F(PriceFileTest, BarCountOutsideTheRingIsRefused) {
 
 TEST_F(PriceFileTest, AppendAcrossTheWrapChangesOnlyItsSlots) {
     const Bytes before = PatternedPriceFile(149, 77);
-    WriteHostFile(Host("7203"), before);
+    WriteBytes(Host("7203"), before);
     FillSeries(series, 148, 3000);
     EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), DailyRing, 3, series), PriceFileResult::Done);
-    const Bytes after = ReadHostFile(Host("7203"));
+    const Bytes after = FileBytes(Host("7203"));
     ASSERT_EQ(after.size(), before.size());
     Bytes expected = before;
     const struct {
@@ -131,19 +131,19 @@ TEST_F(PriceFileTest, AppendAcrossTheWrapChangesOnlyItsSlots) {
 }
 
 TEST_F(PriceFileTest, AppendOfOneBarAfterPositionTen) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(10, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(10, 150));
     FillSeries(series, 150, 4000);
     AppendLatestBars(files, flags, Path("7203"), DailyRing, 1, series);
-    const Bytes after = ReadHostFile(Host("7203"));
+    const Bytes after = FileBytes(Host("7203"));
     EXPECT_EQ(GetMbf(after, 2 * 384 + 16), 4150.0f);  // record 3 = block 2, slot 1
     EXPECT_EQ(GetInt16(after, 360), 11);
 }
 
 TEST_F(PriceFileTest, AppendOfAWholeRingKeepsTheNewestPosition) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(37, 150));
+    WriteBytes(Host("7203"), PatternedPriceFile(37, 150));
     FillSeries(series, 1, 6000);
     AppendLatestBars(files, flags, Path("7203"), DailyRing, 150, series);
-    EXPECT_EQ(GetInt16(ReadHostFile(Host("7203")), 360), 37);
+    EXPECT_EQ(GetInt16(FileBytes(Host("7203")), 360), 37);
     ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
     for (int i = 1; i <= 150; ++i) ASSERT_EQ(series.F(i), 6000.0f + i) << i;
 }
@@ -151,7 +151,7 @@ TEST_F(PriceFileTest, AppendOfAWholeRingKeepsTheNewestPosition) {
 TEST_F(PriceFileTest, DailyWriteIntoAMissingFileThenWeekly) {
     FillSeries(series, 1, 1000);
     EXPECT_EQ(WritePriceSeries(files, flags, Path("130A"), DailyRing, series), PriceFileResult::Done);
-    Bytes file = ReadHostFile(Host("130A"));
+    Bytes file = FileBytes(Host("130A"));
     ASSERT_EQ(file.size(), 16u * 384u);
     for (std::size_t i = 0; i < 384; ++i) {
         if (i == 360) {
@@ -165,7 +165,7 @@ TEST_F(PriceFileTest, DailyWriteIntoAMissingFileThenWeekly) {
 
     FillSeries(series, 1, 2000);
     EXPECT_EQ(WritePriceSeries(files, flags, Path("130A"), WeeklyRing, series), PriceFileResult::Done);
-    file = ReadHostFile(Host("130A"));
+    file = FileBytes(Host("130A"));
     ASSERT_EQ(file.size(), 31u * 384u);
     EXPECT_EQ(GetInt16(file, 360), 150);
     EXPECT_EQ(GetInt16(file, 362), 150);
@@ -176,10 +176,10 @@ TEST_F(PriceFileTest, DailyWriteIntoAMissingFileThenWeekly) {
 
 TEST_F(PriceFileTest, WriteKeepsTheHeaderAndTheOtherRing) {
     const Bytes before = PatternedPriceFile(37, 77);
-    WriteHostFile(Host("7203"), before);
+    WriteBytes(Host("7203"), before);
     ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
     WritePriceSeries(files, flags, Path("7203"), DailyRing, series);
-    const Bytes after = ReadHostFile(Host("7203"));
+    const Bytes after = FileBytes(Host("7203"));
     for (std::size_t i = 0; i < 384; ++i) {
         if (i != 360 && i != 361) {
             ASSERT_EQ(after[i], before[i]) << "header byte " << i;
@@ -195,8 +195,8 @@ TEST_F(PriceFileTest, WriteKeepsTheHeaderAndTheOtherRing) {
 }
 
 TEST_F(PriceFileTest, WriteThatCannotStoreAValueWritesNothing) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(37, 77));
-    const Bytes before = ReadHostFile(Host("7203"));
+    WriteBytes(Host("7203"), PatternedPriceFile(37, 77));
+    const Bytes before = FileBytes(Host("7203"));
     FillSeries(series, 1, 1000);
     series.D(75) = std::ldexp(1.0f, 127);
     EXPECT_EQ(FailureOf([&] { WritePriceSeries(files, flags, Path("7203"), DailyRing, series); }).number,
@@ -205,12 +205,12 @@ TEST_F(PriceFileTest, WriteThatCannotStoreAValueWritesNothing) {
     series.F(150) = std::numeric_limits<float>::infinity();
     EXPECT_EQ(FailureOf([&] { AppendLatestBars(files, flags, Path("7203"), DailyRing, 3, series); }).number,
               rt::err::Overflow);
-    EXPECT_EQ(ReadHostFile(Host("7203")), before);
+    EXPECT_EQ(FileBytes(Host("7203")), before);
     EXPECT_FALSE(flags.KF);
 }
 
 TEST_F(PriceFileTest, AStockWithoutAFileDoesNotInheritThePreviousBars) {
-    WriteHostFile(Host("7203"), PatternedPriceFile(37, 77));
+    WriteBytes(Host("7203"), PatternedPriceFile(37, 77));
     ReadPriceSeries(files, flags, Path("7203"), DailyRing, series);
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("9984"), DailyRing, series), PriceFileResult::NoFile);
     for (int i = 1; i <= 150; ++i) ASSERT_EQ(series.F(i), 0.0f) << i;
@@ -232,13 +232,13 @@ TEST_F(PriceFileTest, AStockWithoutTheRingAskedForReadsEmpty) {
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), WeeklyRing, series), PriceFileResult::NoRing);
     for (int i = 1; i <= 150; ++i) ASSERT_EQ(series.F(i), 0.0f) << i;
     EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), WeeklyRing, 2, series), PriceFileResult::NoRing);
-    const Bytes before = ReadHostFile(Host("7203"));
+    const Bytes before = FileBytes(Host("7203"));
     EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), WeeklyRing, 2, series), PriceFileResult::NoRing);
-    EXPECT_EQ(ReadHostFile(Host("7203")), before);
+    EXPECT_EQ(FileBytes(Host("7203")), before);
 }
 
 TEST_F(PriceFileTest, AnEmptyFileHasNoHeader) {
-    WriteHostFile(Host("7203"), {});
+    WriteBytes(Host("7203"), {});
     FillSeries(series, 1, 1000);
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::NoRing);
     EXPECT_EQ(series.F(150), 0.0f);
@@ -249,7 +249,7 @@ TEST_F(PriceFileTest, AnEmptyFileHasNoHeader) {
 TEST_F(PriceFileTest, ARingCutShortKeepsWhatWasRead) {
     Bytes file = PatternedPriceFile(150, 150);
     file.resize(6 * 384);  // header and daily blocks 1-5
-    WriteHostFile(Host("7203"), file);
+    WriteBytes(Host("7203"), file);
     FillSeries(series, 1, 9000);
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::PartialRing);
     EXPECT_EQ(series.F(50), 1050.0f);
@@ -260,14 +260,14 @@ TEST_F(PriceFileTest, ARingCutShortKeepsWhatWasRead) {
 TEST_F(PriceFileTest, ADamagedNewestPositionReadsAndWritesNothing) {
     for (const int bad : {151, -1, 32767}) {
         const Bytes before = PatternedPriceFile(bad, 150);
-        WriteHostFile(Host("7203"), before);
+        WriteBytes(Host("7203"), before);
         FillSeries(series, 1, 9000);
         EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::DamagedHeader);
         EXPECT_EQ(series.F(150), 0.0f);
         FillSeries(series, 1, 9000);
         EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 4, series), PriceFileResult::DamagedHeader);
         EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), DailyRing, 4, series), PriceFileResult::DamagedHeader);
-        EXPECT_EQ(ReadHostFile(Host("7203")), before);
+        EXPECT_EQ(FileBytes(Host("7203")), before);
         // The other ring is sound and still reads.
         EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), WeeklyRing, series), PriceFileResult::Done);
     }
