@@ -92,7 +92,7 @@ ChartInputs TakeChartInputs(const Program& p) {
     in.JDISP = static_cast<int>(s.JDISP);
     in.FDW = p.app.modes.FDW;
     in.SFT = p.app.modes.SFT;
-    in.VOL3 = p.chartEntry.series.VOL3;
+    in.VOL3 = p.series.bars.VOL3;
     in.RC = p.market.RC;
     in.KCD = p.market.KCD;
     in.MD = p.app.MD;
@@ -138,7 +138,7 @@ Next ShowChartForStock(Program& p) {
 Next LoadStockAndChart(Program& p) {
     rt::FileTable& files = p.rt.files;
     MarketState& m = p.market;
-    PriceSeries& series = p.chartEntry.series;
+    PriceSeries& series = p.series.bars;
     const int RC = m.RC;
     ReadChartedRecord(p);
     m.KCD = p.tables.index.CD(1, RC).substr(0, 4);
@@ -172,13 +172,13 @@ Next LoadStockAndChart(Program& p) {
 Next RecomputeChart(Program& p) {
     ChartState& c = p.chart;
     if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
-    CopyBars(p.chartEntry.series, c.bars);
+    CopyBars(p.series.bars, c.bars);
     ReadMasterRecord(p.rt.files, 1, p.market.RC);
     // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
     const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
     ChartRun run{c, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};
     run.rereadBars = [&p, DKR](ChartSeries& bars) {
-        PriceSeries& s = p.chartEntry.series;
+        PriceSeries& s = p.series.bars;
         if (Chartable(ReadPriceSeries(p.rt.files, p.flags, DKR, p.app.modes.SFT, s)))
             CopyBars(s, bars);
     };

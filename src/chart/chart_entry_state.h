@@ -1,11 +1,10 @@
 #pragma once
-// The state of the way into the chart: the registered-stock list and its prompts, the bars of
-// the stock last read for the chart, and the sink that draws the chart on the window.
+// The state of the way into the chart: the registered-stock list and its prompts and the sink
+// that draws the chart on the window. The charted stock's bars are the program's current series.
 #include <memory>
 
 #include "chart/console_sink.h"
 #include "console/flow.h"
-#include "store/price_series.h"
 
 namespace zen {
 
@@ -23,7 +22,6 @@ struct StockListState {
 
 struct ChartEntryState {
     StockListState list;
-    PriceSeries series;                 // the charted stock's bars as read from its price file
     std::unique_ptr<ConsoleSink> sink;  // made at the first interactive chart
     // Where a stock chosen at the start prompt of the automatic analysis goes: set by the
     // analysis when it asks for its first stock.

@@ -17,7 +17,7 @@ Next FinishChartAndStep(Program& p) {
     const StockMasterRecord record = MasterBuffer(files, 1);
     p.tables.attr.FSTK(RC) = record.Get(mf::FSTK);
     const float F0 = record.Get(mf::F0);
-    p.chartEntry.series.F0 = F0;
+    p.series.bars.F0 = F0;
     if (c.STKF == 0 && p.tables.attr.FSTK(RC) != 0) {
         PutMasterRecord(files, 1, RC);  // the holding routines read the record from the file
         StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, F0);
