@@ -36,8 +36,9 @@ public:
     virtual void ShowChartHeader() = 0;
 };
 
-// Draws nothing: the sink of benchmarks and of computations nobody looks at.
-class NullSink final : public ChartSink {
+// Draws nothing: the sink of benchmarks and of computations nobody looks at, and the base of a
+// sink that keeps only the calls it is after.
+class NullSink : public ChartSink {
 public:
     void Line(int, int, int, int, int, LineStyle) override {}
     void Box(int, int, int, int, int) override {}

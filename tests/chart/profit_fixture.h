@@ -22,19 +22,11 @@ struct Printed {
 };
 
 // Keeps what was printed; draws nothing.
-class PrintLog final : public ChartSink {
+class PrintLog final : public NullSink {
 public:
-    void Line(int, int, int, int, int, LineStyle) override {}
-    void Box(int, int, int, int, int) override {}
-    void FilledBox(int, int, int, int, int) override {}
-    void Circle(int, int, int, int) override {}
-    void ClearPane(int, int, int, int) override {}
     void Print(int col, int row, int colour, std::string_view text) override {
         printed.push_back({col, row, colour, std::string(text)});
     }
-    void ClearTextRows(int, int) override {}
-    void DrawGraphFrame() override {}
-    void ShowChartHeader() override {}
     std::string Line22() const {
         std::string s;
         for (const Printed& p : printed)
