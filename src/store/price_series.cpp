@@ -69,19 +69,28 @@ void Summarise(PriceSeries& series) {
     series.F0 = series.F(150);
 }
 
+// A ring position taken one lap back into 1..150 after a step past either end.
+int OnRing(int p) {
+    if (p < 1) return p + 150;
+    return p > 150 ? p - 150 : p;
+}
+
+// The block after b; the one after the last is the first.
+int NextBlock(int b) { return b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1; }
+
 // Index of ring position p when N is the newest position.
-int IndexOf(int p, int N) {
-    const int i = p + 150 - N;
-    return i > 150 ? i - 150 : i;
+int IndexOf(int p, int N) { return OnRing(p + 150 - N); }
+
+// Bars first..150 of every table to zero.
+void ClearBarsFrom(PriceSeries& series, int first) {
+    for (int i = first; i <= IA; ++i) {
+        series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
+    }
 }
 
 }  // namespace
 
-void ClearSeries(PriceSeries& series) {
-    for (int i = 1; i <= IA; ++i) {
-        series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
-    }
-}
+void ClearSeries(PriceSeries& series) { ClearBarsFrom(series, 1); }
 
 PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
                                 PriceSeries& series) {
@@ -132,21 +141,18 @@ PriceFileResult ReadLatestBars(rt::FileTable& files, OpenFlags& flags, const std
         ClearSeries(series);
         return PriceFileResult::DamagedHeader;
     }
-    int S = N - DMAX + 1;
-    if (S < 1) S += 150;
+    const int S = OnRing(N - DMAX + 1);
     int b = (S - 1) / 10;
     int s = S - b * 10;
     int k = 0;
     for (;;) {
-        b = b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1;
+        b = NextBlock(b);
         if (!GetPriceRecord(files, b + SFT)) {
             if (k == 0) {
                 ClearSeries(series);
                 return PriceFileResult::NoRing;
             }
-            for (int i = 150 - DMAX + k + 1; i <= 150; ++i) {
-                series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
-            }
+            ClearBarsFrom(series, 150 - DMAX + k + 1);
             return PriceFileResult::PartialRing;
         }
         for (int slot = s; slot <= BarsPerBlock; ++slot) {
@@ -168,13 +174,12 @@ PriceFileResult AppendLatestBars(rt::FileTable& files, OpenFlags& flags, const s
     if (!GetPriceRecord(files, 1)) return PriceFileResult::NoRing;
     const int N = NewestPosition(files, SFT);
     if (N < 0) return PriceFileResult::DamagedHeader;
-    int S = N + 1;
-    if (S > 150) S -= 150;
+    const int S = OnRing(N + 1);
     int b = (S - 1) / 10;
     int s = S - b * 10;
     int k = 0;
     for (;;) {
-        b = b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1;
+        b = NextBlock(b);
         if (!GetPriceRecord(files, b + SFT)) return k == 0 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
         for (int slot = s; slot <= BarsPerBlock && k < DMAX; ++slot) {
             ++k;
@@ -185,9 +190,7 @@ PriceFileResult AppendLatestBars(rt::FileTable& files, OpenFlags& flags, const s
         s = 1;
     }
     files.Get(PriceFileNumber, 1);
-    int newest = N + DMAX;
-    if (newest > 150) newest -= 150;
-    StoreNewestPosition(files, SFT, newest);
+    StoreNewestPosition(files, SFT, OnRing(N + DMAX));
     files.Put(PriceFileNumber, 1);
     return PriceFileResult::Done;
 }
