@@ -30,6 +30,16 @@ void ClearPromptRow(rt::Console& con) {
     con.Cls();
 }
 
+// Both prompts take a registration number or a code: at most four characters, typed where the
+// prompt text ends, with the cursor shown only while typing.
+std::string EnterFourCharacters(Program& p) {
+    p.rt.console.ShowCursor(true);
+    p.console.L = 4;
+    std::string A = EditFieldAtCursor(p.rt, p.console);
+    p.rt.console.ShowCursor(false);
+    return A;
+}
+
 }  // namespace
 
 std::optional<Next> PromptStockNumberOrCode(Program& p) {
@@ -45,10 +55,7 @@ std::optional<Next> PromptStockNumberOrCode(Program& p) {
         con.Print("中止=[9] ");
         con.Color(7);
         con.Print("⇒ ");
-        con.ShowCursor(true);
-        p.console.L = 4;
-        const std::string A = EditFieldAtCursor(p.rt, p.console);
-        con.ShowCursor(false);
+        const std::string A = EnterFourCharacters(p);
         if (A == "9" || A.empty()) {
             if (s.MLST == 0) return std::nullopt;
             return A.empty() ? Next{DrawStockListPage} : Next{ShowMainMenu};
@@ -95,10 +102,7 @@ std::optional<int> PromptListEntryNumber(Program& p, int LMX) {
         ClearPromptRow(con);
         PrintAt(con, 28, 23, 7, "分析を指定する番号 ");
         con.Print("⇒ ");
-        con.ShowCursor(true);
-        p.console.L = 4;
-        const std::string A = EditFieldAtCursor(p.rt, p.console);
-        con.ShowCursor(false);
+        const std::string A = EnterFourCharacters(p);
         if (A.empty()) return std::nullopt;
         if (A.find_first_of(RefusedChars) != std::string::npos) continue;
         const int JTMP = static_cast<int>(rt::TextToNumber(A));
