@@ -104,7 +104,7 @@ struct ChartState {
     float GMINI = 0, PX = 1, KFD = 1, DDX = 1, TQ = 0, MQ = 0;
     float DIXA = 1;
     int FMX = 0, FMN = 0, UHIGE = 0, FBT = 0, RKF = 0, R3 = 0;
-    float KAIRI150 = 0;  // deviation rate of bar 150 (the scalar the Parts call KAIRI)
+    float KAIRI150 = 0;  // deviation rate of bar 150; KAIRI is taken by the per-bar table
     float X = 0, X2 = 0, Y5 = 0;
     float VR0 = 0;
     int NOD = 0;         // short RCI period, for the RCI pane labels

@@ -34,7 +34,7 @@ void MarkCloseAverageCrossings(ChartState& c, const ChartInputs& in) {
         }
     }
     if (count == 0 || Z2 == 0) return;
-    // The Part compares these x positions with a y-scaled bound; on our fixed surface both
+    // These x positions are held against a bound scaled by YC, not XC; on our fixed surface both
     // scales are 1, so the stored flags are those of the normal window.
     if (ZZ > 424 * YC) c.YW = 1;
     if (in.Interactive()) {
