@@ -120,48 +120,43 @@ TEST_P(RciEveryWindow, EachBarHasTheRciOfItsOwnWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Periods, RciEveryWindow, ::testing::Values(2, 3, 9, 26, 50, 100));
 
+// Steadily rising closes, charted once with the short and the long period as a chart does.
+class RciCache : public ::testing::Test {
+protected:
+    RciCache() {
+        FlatBars(c);
+        for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
+    }
+    void ShortThenLong() {
+        c.RCIT = in.RCI1;
+        ComputeRci(c, in);
+        c.RCIT = in.RCI2;
+        ComputeRci(c, in);
+    }
+    ChartState c;
+    ChartInputs in = test::DailyInputs();
+};
+
 // A second short request for the same stock reuses the cached series, as long as its bars are
 // the ones the series was computed from.
-TEST(RciCache, ReusedForTheSameStockAndBars) {
-    ChartState c;
-    FlatBars(c);
-    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
-    ChartInputs in = test::DailyInputs();
-    c.RCIT = in.RCI1;
-    ComputeRci(c, in);
-    c.RCIT = in.RCI2;
-    ComputeRci(c, in);
+TEST_F(RciCache, ReusedForTheSameStockAndBars) {
+    ShortThenLong();
     c.rciCache.P1RC[150] = 42;  // a marker only the cache can return
     c.RCIT = in.RCI1;
     EXPECT_EQ(ComputeRci(c, in), 42);
     EXPECT_EQ(c.RCI[150], 42);
 }
 
-TEST(RciCache, ChangedBarsAreComputedAfresh) {
-    ChartState c;
-    FlatBars(c);
-    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
-    ChartInputs in = test::DailyInputs();
-    c.RCIT = in.RCI1;
-    ComputeRci(c, in);
-    c.RCIT = in.RCI2;
-    ComputeRci(c, in);
+TEST_F(RciCache, ChangedBarsAreComputedAfresh) {
+    ShortThenLong();
     c.bars.F[150] = 900;  // a typed current bar
     c.RCIT = in.RCI1;
     EXPECT_LT(ComputeRci(c, in), 100);
 }
 
-TEST(RciCache, OtherTimeframeOrPeriodIsComputedAfresh) {
-    ChartState c;
-    FlatBars(c);
-    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
-    ChartInputs in = test::DailyInputs();
-    for (int round = 0; round < 2; ++round) {
-        c.RCIT = in.RCI1;
-        ComputeRci(c, in);
-        c.RCIT = in.RCI2;
-        ComputeRci(c, in);
-    }
+TEST_F(RciCache, OtherTimeframeOrPeriodIsComputedAfresh) {
+    ShortThenLong();
+    ShortThenLong();
     c.rciCache.P1RC[150] = 42;
     ChartInputs weekly = in;
     weekly.FDW = 2;
@@ -174,15 +169,8 @@ TEST(RciCache, OtherTimeframeOrPeriodIsComputedAfresh) {
     EXPECT_EQ(ComputeRci(c, period), 100);
 }
 
-TEST(RciCache, AnotherStockIsComputed) {
-    ChartState c;
-    FlatBars(c);
-    for (int I = 1; I <= 150; ++I) c.bars.F[I] = static_cast<float>(1000 + I);
-    ChartInputs in = test::DailyInputs();
-    c.RCIT = in.RCI1;
-    ComputeRci(c, in);
-    c.RCIT = in.RCI2;
-    ComputeRci(c, in);
+TEST_F(RciCache, AnotherStockIsComputed) {
+    ShortThenLong();
     c.rciCache.P1RC[150] = 42;
     ChartInputs other = in;
     other.KCD = "6758";
