@@ -29,10 +29,8 @@ Read ReadHolding(rt::FileTable& files, const std::string& XD, HoldingsTable& hol
                  OpenFlags& flags, int STI) {
     for (int attempt = 0;; ++attempt) {
         try {
-            files.Get(HoldingsFile, STI);
-            return Read::Record;
+            return files.TryGet(HoldingsFile, STI) ? Read::Record : Read::End;
         } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) return Read::End;
             if (e.number == rt::err::Permission) return Read::Skip;
             if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries)
                 throw SiteFailure{Site::HoldingProfitRead, e};

@@ -196,6 +196,10 @@ off_t RecordOffset(std::int64_t record, int length, Op op) {
 }  // namespace
 
 void FileTable::Get(int number, std::int64_t record) {
+    if (!TryGet(number, record)) Fail(err::ReadPastEnd, Op::FileGet, Slot(number, Op::FileGet).host);
+}
+
+bool FileTable::TryGet(int number, std::int64_t record) {
     OpenFile& file = Slot(number, Op::FileGet);
     if (file.fd < 0) Fail(err::BadFileNumber, Op::FileGet, file.host);
     const off_t offset = RecordOffset(record, file.length, Op::FileGet);
@@ -208,8 +212,9 @@ void FileTable::Get(int number, std::int64_t record) {
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    if (got == 0) Fail(err::ReadPastEnd, Op::FileGet, file.host);
+    if (got == 0) return false;
     std::fill(file.buffer.begin() + static_cast<std::ptrdiff_t>(got), file.buffer.end(), 0);
+    return true;
 }
 
 void FileTable::Put(int number, std::int64_t record) {

@@ -63,6 +63,9 @@ public:
 
     int RecordLength(int number) const;
     void Get(int number, std::int64_t record);
+    // Get, except that a record past the end reads nothing and answers false: the walks over a
+    // file's records end there.
+    bool TryGet(int number, std::int64_t record);
     void Put(int number, std::int64_t record);
     std::int64_t RecordCount(int number) const;  // whole and partial records in the file
     // Reads up to out.size() / RecordLength records from `first` straight into `out`, past the

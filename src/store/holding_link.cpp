@@ -17,10 +17,8 @@ HoldingRead ReadHolding(rt::FileTable& files, const std::string& XD, HoldingsTab
                         OpenFlags& flags, int s) {
     for (int attempt = 0;; ++attempt) {
         try {
-            files.Get(HoldingsFile, s);
-            return HoldingRead::Read;
+            return files.TryGet(HoldingsFile, s) ? HoldingRead::Read : HoldingRead::PastEnd;
         } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) return HoldingRead::PastEnd;
             if (e.number != rt::err::NotOpen) throw;
             if (attempt > 0) throw rt::RuntimeError{e.number, op::ReadHoldingLink, e.detail};
         }
@@ -44,12 +42,7 @@ int FindMasterRecord(rt::FileTable& files, const MarketState& market, StockTable
                      const std::string& code) {
     const std::string wanted = TrimRight(code);
     for (int r = 1; r <= market.IX; ++r) {
-        try {
-            files.Get(1, r);
-        } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) return 0;
-            throw;
-        }
+        if (!files.TryGet(1, r)) return 0;
         tables.index.CD(1, r) = MasterBuffer(files, 1).Get(mf::CODE);
         if (TrimRight(tables.index.CD(1, r)) == wanted) return r;
     }

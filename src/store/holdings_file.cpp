@@ -44,12 +44,7 @@ HoldingsLoad OpenAndLoadHoldings(rt::FileTable& files, const std::string& XD,
     if (h.SIMX == 0) return HoldingsLoad::Empty;
     for (int i = 1; i <= h.SIMX; ++i) {
         h.IDA(i) = i;
-        try {
-            files.Get(HoldingsFile, i);
-        } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) break;
-            throw;
-        }
+        if (!files.TryGet(HoldingsFile, i)) break;
         DecodeHoldingRecord(files, h, i);
         if (i == 1) h.NYS = HoldingBuffer(files, HoldingsFile).Get(hf::YOSHI);
     }

@@ -74,15 +74,7 @@ void ClosePriceFile(rt::FileTable& files, OpenFlags& flags) {
     flags.KF = false;
 }
 
-bool GetPriceRecord(rt::FileTable& files, int record) {
-    try {
-        files.Get(PriceFileNumber, record);
-        return true;
-    } catch (const rt::RuntimeError& e) {
-        if (e.number != rt::err::ReadPastEnd) throw;
-        return false;
-    }
-}
+bool GetPriceRecord(rt::FileTable& files, int record) { return files.TryGet(PriceFileNumber, record); }
 
 int NewestPosition(const rt::FileTable& files, int SFT) {
     const auto header = files.Buffer(PriceFileNumber);

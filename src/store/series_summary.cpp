@@ -32,12 +32,7 @@ void SaveSeriesAndSummary(rt::FileTable& files, OpenFlags& flags, StockTables& t
     series.D0 = series.D(IA);
     tables.attr.D0(RC) = series.D0;
     ComputeChange(series, series.D0, summary);
-    try {
-        files.Get(1, RC);
-    } catch (const rt::RuntimeError& e) {
-        if (e.number == rt::err::ReadPastEnd) return;
-        throw;
-    }
+    if (!files.TryGet(1, RC)) return;
     StockMasterRecord r = MasterBuffer(files, 1);
     if (SFT == WeeklyRing) {
         r.SetRight(mf::WSA, summary.SA_s);

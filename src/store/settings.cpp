@@ -113,10 +113,7 @@ void ReadSettings(rt::FileTable& files, Settings& s, MarketState& market, OpenFl
     s.PFG = false;
     files.Open(SettingsFile, SettingsPath);
     RecordView r = SettingsBuffer(files);
-    try {
-        files.Get(SettingsFile, 1);
-    } catch (const rt::RuntimeError& e) {
-        if (e.number != rt::err::ReadPastEnd) throw;
+    if (!files.TryGet(SettingsFile, 1)) {
         StoreDefaults(r);
         PutSettings(files);
     }

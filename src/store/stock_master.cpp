@@ -74,12 +74,7 @@ void LoadAttributes(StockAttributeTables& a, const StockMasterRecord& r, int i) 
 void LoadDestinationRow(rt::FileTable& files, const MarketState& market, StockTables& t) {
     const int count = std::min(market.QMAX, IDX);
     for (int j = 1; j <= count; ++j) {
-        try {
-            files.Get(PairFile, j);
-        } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) return;  // the destination ends here
-            throw;
-        }
+        if (!files.TryGet(PairFile, j)) return;  // the destination ends here
         const StockMasterRecord r = MasterBuffer(files, PairFile);
         t.index.IXB(j) = j;
         t.index.CD(2, j) = r.Get(mf::CODE);
@@ -108,12 +103,7 @@ MasterLoad LoadStockMaster(rt::FileTable& files, MarketState& market, StockTable
     const bool over = market.IX > IDX;
     if (over) market.IX = IDX;
     for (int i = 1; i <= market.IX; ++i) {
-        try {
-            files.Get(MasterFile, i);
-        } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::ReadPastEnd) return MasterLoad::Empty;
-            throw;
-        }
+        if (!files.TryGet(MasterFile, i)) return MasterLoad::Empty;
         StockMasterRecord r = MasterBuffer(files, MasterFile);
         tables.index.IXA(i) = i;
         tables.index.CD(1, i) = r.Get(mf::CODE);

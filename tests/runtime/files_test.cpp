@@ -107,6 +107,21 @@ TEST_F(Files, WritingBeyondTheEndExtendsAndTheGapReadsAsZeroBytes) {
     EXPECT_EQ(fs::file_size(Host("C/D1/K7/D7203")), 16u * 384u);
 }
 
+// A walk over the records ends at the first one past the end without a failure; the buffer
+// keeps the last record read.
+TEST_F(Files, TryGetAnswersFalsePastTheEndAndLeavesTheBuffer) {
+    files.Open(3, "(4)C:\\D1\\F");
+    auto buffer = files.Buffer(3);
+    std::fill(buffer.begin(), buffer.end(), 0x11);
+    files.Put(3, 1);
+    std::fill(buffer.begin(), buffer.end(), 0x22);
+    EXPECT_TRUE(files.TryGet(3, 1));
+    EXPECT_EQ(files.Buffer(3)[3], 0x11);
+    EXPECT_FALSE(files.TryGet(3, 2));
+    EXPECT_EQ(files.Buffer(3)[3], 0x11);
+    EXPECT_EQ(ErrorOf([&] { files.TryGet(5, 1); }), rt::err::NotOpen);
+}
+
 TEST_F(Files, DescriptorStaysOpenAcrossGetAndPut) {
     files.Open(1, "(8)C:\\D1\\F");
     files.Buffer(1)[0] = 1;
