@@ -80,4 +80,8 @@ struct RuntimeError : std::exception {
     throw RuntimeError{number, op, std::move(detail)};
 }
 
+// The same failure reported as operation `op`: a caller whose failures are told apart by their
+// operation takes over one that arose inside it.
+[[noreturn]] inline void FailAs(const RuntimeError& e, Op op) { throw RuntimeError{e.number, op, e.detail}; }
+
 }  // namespace rt

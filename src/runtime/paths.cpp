@@ -168,7 +168,7 @@ std::filesystem::path DataHome::Resolve(std::string_view programPath, Op op) con
         try {
             here = DriveFolder(drive);
         } catch (const RuntimeError& e) {
-            Fail(e.number, op, e.detail);
+            FailAs(e, op);
         }
     }
     bool found = true;

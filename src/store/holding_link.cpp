@@ -20,7 +20,7 @@ HoldingRead ReadHolding(rt::FileTable& files, const std::string& XD, HoldingsTab
             return files.TryGet(HoldingsFile, s) ? HoldingRead::Read : HoldingRead::PastEnd;
         } catch (const rt::RuntimeError& e) {
             if (e.number != rt::err::NotOpen) throw;
-            if (attempt > 0) throw rt::RuntimeError{e.number, op::ReadHoldingLink, e.detail};
+            if (attempt > 0) rt::FailAs(e, op::ReadHoldingLink);
         }
         if (OpenAndLoadHoldings(files, XD, h, flags) == HoldingsLoad::Empty)
             return HoldingRead::NoHoldings;

@@ -11,8 +11,6 @@ namespace {
 // An access failure at the open is tried again this many times in all before it is reported.
 constexpr int kOpenAttempts = 3;
 
-[[noreturn]] void Refail(const rt::RuntimeError& e, rt::Op op) { rt::Fail(e.number, op, e.detail); }
-
 }  // namespace
 
 bool IsStockCode(std::string_view code) {
@@ -41,7 +39,7 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
         try {
             host = files.Home().Resolve(DKR, op::OpenPriceFile).string();
         } catch (const rt::RuntimeError& e) {
-            Refail(e, op::OpenPriceFile);
+            rt::FailAs(e, op::OpenPriceFile);
         }
         if (files.OpenPath(PriceFileNumber) == host && files.RecordLength(PriceFileNumber) == PriceRecordLength) {
             flags.KF = true;
@@ -63,7 +61,7 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
         } catch (const rt::RuntimeError& e) {
             if (e.number != rt::err::AccessFailed || attempt == kOpenAttempts) {
                 flags.KF = false;
-                Refail(e, op::OpenPriceFile);
+                rt::FailAs(e, op::OpenPriceFile);
             }
         }
     }

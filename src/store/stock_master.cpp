@@ -29,7 +29,7 @@ void OpenAs(rt::FileTable& files, int number, const std::string& path, rt::Op op
     try {
         files.Open(number, path, MasterRecordLength);
     } catch (const rt::RuntimeError& e) {
-        throw rt::RuntimeError{e.number, op, e.detail};
+        rt::FailAs(e, op);
     }
 }
 
