@@ -45,7 +45,10 @@ void ComputeBottomIndex(ChartState& c) {
     for (int J = 115; J <= 119; ++J) sum += F[J];
     for (int J = 120; J <= 150; ++J) {
         sum = sum + F[J] - F[J - 5];
-        if (sum != 0) c.BT[J] = F[J] / (sum / 5);
+        // Five closes of 0 (a stock that keeps only its newest bar) have no mean to compare
+        // with, so the bar is no bottom. Keeping the older entry would hand this stock the index
+        // of whichever stock was charted before it, and with it that stock's bottom flag.
+        c.BT[J] = sum != 0 ? F[J] / (sum / 5) : 1;
     }
 }
 

@@ -9,7 +9,7 @@ namespace zen {
 // chart's working copy of the bars.
 void ComputeExtremes(ChartState& c);
 
-// BT(120..150) = close / mean of the 5 closes ending at the bar.
+// BT(120..150) = close / mean of the 5 closes ending at the bar; 1 where those closes are all 0.
 void ComputeBottomIndex(ChartState& c);
 
 // KFD from DDX; DIXA and the lower band edge MIN from MAX and MIN.

@@ -144,12 +144,12 @@ TEST(BottomIndex, CloseOverMeanOfFiveEndingAtTheBar) {
     EXPECT_EQ(c.BT[149], 1);
 }
 
-TEST(BottomIndex, ZeroSumKeepsThePreviousValue) {
+TEST(BottomIndex, FiveClosesOfZeroAreNoBottom) {
     ChartState c;
     FlatBars(c, 0);
-    c.BT[130] = 0.5f;
+    c.BT[130] = 0.5f;  // left by an earlier stock
     ComputeBottomIndex(c);
-    EXPECT_EQ(c.BT[130], 0.5f);
+    EXPECT_EQ(c.BT[130], 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "calc_fixture.h"
@@ -281,6 +283,51 @@ TEST_F(ChartPipeline, FieldsHoldTheComputedValues) {
     EXPECT_EQ(r.Get(mf::DKIN), c.FKIN);
     EXPECT_EQ(r.Get(mf::RCI), RciText(c.RCI[150]));
 }
+
+// The chart's tables serve every stock in turn. A stock charted after one whose newest bars
+// made a bottom stores its own bottom flag: a stock keeping only its newest bar has no five
+// closes to compare with and is no bottom.
+struct BottomAfterCase {
+    const char* name;
+    int realBars;   // bars 151 - realBars .. 150 of the second stock hold prices
+    float close150;
+    Bytes DBOT;     // the stored field, low byte first
+    const char* SB;
+    friend void PrintTo(const BottomAfterCase& k, std::ostream* os) { *os << k.name; }
+};
+
+class BottomAfterBottom : public ChartPipeline, public ::testing::WithParamInterface<BottomAfterCase> {};
+
+TEST_P(BottomAfterBottom, SecondStockStoresItsOwnFlag) {
+    const BottomAfterCase& k = GetParam();
+    ChartState c;
+    NullSink none;
+    c.sink = &none;
+    ChartInputs in = test::DailyInputs();
+    in.AT = 1;
+    test::FlatBars(c, 1000);
+    c.bars.F[149] = 900;  // 900 against a mean of 980: a bottom
+    ChartRun first{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(first);
+    ASSERT_EQ(c.FBT, 1);
+
+    c.bars = ChartSeries{};
+    for (int I = 151 - k.realBars; I <= 150; ++I) test::SetBar(c, I, 500, 510, 495, 500, 1000);
+    c.bars.F[150] = k.close150;
+    files.Get(1, 30);
+    ChartRun second{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(second);
+    const Bytes after = Record30();
+    EXPECT_EQ(Bytes(after.begin() + mf::DBOT.offset, after.begin() + mf::DBOT.offset + 2), k.DBOT);
+    EXPECT_EQ(std::string(after.begin() + mf::SB.offset, after.begin() + mf::SB.offset + 4), k.SB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BottomAfterBottom,
+                         ::testing::Values(BottomAfterCase{"OneBarIsNoBottom", 1, 500, {0, 0}, "    "},
+                                           BottomAfterCase{"DropOnTheNewestBar", 60, 450, {1, 0}, "BBB "}),
+                         [](const ::testing::TestParamInfo<BottomAfterCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(ChartPipeline, SelectionBWalkStoresNoSummary) {
     const Bytes before = Record30();
