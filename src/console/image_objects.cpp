@@ -81,7 +81,7 @@ void ShowFigure(rt::Runtime& r, const ConsoleState& cs, int k) {
             r.images.Load(object, cs.BD_s + name);
         } catch (const rt::RuntimeError& e) {
             // A figure left on show by an earlier run: empty the object and load once more.
-            if (e.number != 1001) throw;
+            if (e.number != rt::err::ImageObject) throw;
             r.images.Delete(object);
             r.images.Load(object, cs.BD_s + name);
         }
