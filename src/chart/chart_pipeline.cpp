@@ -35,6 +35,11 @@ void ComputeExtremesStage(ChartRun& run) {
     ChartState& c = run.c;
     ChartSink& s = *c.sink;
     c.ClearSignals();
+    // The bottom and deviation cross-up flags feed the signal summary too. The candle chart sets
+    // both; a way of drawing the price panel that evaluates neither leaves them 0 rather than
+    // handing this stock the flags of the stock charted before it.
+    c.FBT = 0;
+    c.RKF = 0;
     if (run.in.Interactive()) s.DrawGraphFrame();
     if (run.in.JDISP != 0) s.ClearTextRows(23, 23);
     c.BI = 49;

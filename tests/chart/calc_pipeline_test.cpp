@@ -329,6 +329,53 @@ INSTANTIATE_TEST_SUITE_P(Table, BottomAfterBottom,
                              return std::string(row.param.name);
                          });
 
+// A chart whose price panel is drawn another way than by candles stores the bottom and
+// deviation cross-up flags of its own computation, never those of the stock charted before it.
+struct OwnFlagsCase {
+    const char* name;
+    int FDW;
+    IntField KAIRI;
+    TextField SB;
+    friend void PrintTo(const OwnFlagsCase& k, std::ostream* os) { *os << k.name; }
+};
+
+class KestrovaAfterCandles : public ChartPipeline, public ::testing::WithParamInterface<OwnFlagsCase> {};
+
+TEST_P(KestrovaAfterCandles, FlagsOfTheEarlierStockAreNotStored) {
+    const OwnFlagsCase& k = GetParam();
+    ChartState c;
+    NullSink none;
+    c.sink = &none;
+    ChartInputs in = test::DailyInputs();
+    in.AT = 1;
+    test::FlatBars(c, 1000);
+    c.bars.F[149] = 900;   // a bottom on bar 149
+    c.bars.F[150] = 1100;  // and the close back above its long average
+    ChartRun first{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(first);
+    ASSERT_EQ(c.FBT, 1);
+    ASSERT_EQ(c.RKF, 1);
+
+    test::FlatBars(c, 1000);
+    c.MAVORT = 1;
+    in.AT = 0;
+    in.FDW = k.FDW;
+    in.SFT = k.FDW == 1 ? 1 : 16;
+    files.Get(1, 30);
+    ChartRun second{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(second);
+    const Bytes after = Record30();
+    EXPECT_EQ(Bytes(after.begin() + k.KAIRI.offset, after.begin() + k.KAIRI.offset + 2), (Bytes{0, 0}));
+    EXPECT_EQ(std::string(after.begin() + k.SB.offset, after.begin() + k.SB.offset + 4), "    ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KestrovaAfterCandles,
+                         ::testing::Values(OwnFlagsCase{"Daily", 1, mf::KAIRI, mf::SB},
+                                           OwnFlagsCase{"Weekly", 2, mf::WKAIRI, mf::WSB}),
+                         [](const ::testing::TestParamInfo<OwnFlagsCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
 TEST_F(ChartPipeline, SelectionBWalkStoresNoSummary) {
     const Bytes before = Record30();
     ChartState c;
