@@ -32,7 +32,7 @@ Next PromptPage(Program& p) {
         const std::string& A = EditFieldAtCursor(p.rt, p.console);
         con.ShowCursor(false);
         if (A.empty()) return DrawStockListPage;
-        if (A.find_first_of(",*.+=/-") != std::string::npos) continue;
+        if (ListEntryRefused(A)) continue;
         const int page = static_cast<int>(rt::TextToNumber(A));
         if (page < 1 || page > s.PGMAX) continue;
         p.market.RC = (page - 1) * ListPageSize + 1;

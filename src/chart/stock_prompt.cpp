@@ -16,8 +16,6 @@
 namespace zen {
 namespace {
 
-constexpr std::string_view RefusedChars = "/*,.+=-";
-
 bool EndsInLetter(const std::string& A) { return !A.empty() && (A.back() == 'a' || A.back() == 'A'); }
 
 // The code with its letter: the first three characters and "A".
@@ -42,6 +40,8 @@ std::string EnterFourCharacters(Program& p) {
 
 }  // namespace
 
+bool ListEntryRefused(std::string_view A) { return A.find_first_of("/*,.+=-") != std::string_view::npos; }
+
 std::optional<Next> PromptStockNumberOrCode(Program& p) {
     rt::Console& con = p.rt.console;
     StockListState& s = p.chartEntry.list;
@@ -60,7 +60,7 @@ std::optional<Next> PromptStockNumberOrCode(Program& p) {
             if (s.MLST == 0) return std::nullopt;
             return A.empty() ? Next{DrawStockListPage} : Next{ShowMainMenu};
         }
-        if (A.find_first_of(RefusedChars) != std::string::npos) continue;
+        if (ListEntryRefused(A)) continue;
         if (EndsInLetter(A)) {
             if (FindStockByCode(p, LetterCode(A)).found) return OpenChartAtPrompt(p);
             p.app.modes.IN = 1;
@@ -104,7 +104,7 @@ std::optional<int> PromptListEntryNumber(Program& p, int LMX) {
         con.Print("⇒ ");
         const std::string A = EnterFourCharacters(p);
         if (A.empty()) return std::nullopt;
-        if (A.find_first_of(RefusedChars) != std::string::npos) continue;
+        if (ListEntryRefused(A)) continue;
         const int JTMP = static_cast<int>(rt::TextToNumber(A));
         if (JTMP >= 1 && JTMP <= LMX) return JTMP;
     }

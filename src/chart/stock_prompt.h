@@ -4,10 +4,15 @@
 // search for the nearest registered code.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/flow.h"
 
 namespace zen {
+
+// The list's prompts (page, stock, entry number) ask again at once for an entry holding any of
+// these: a sign or a separator cannot be part of a number or a code.
+bool ListEntryRefused(std::string_view A);
 
 // Asks for a registration number (below 1000) or a code and opens its chart. Opened from the
 // stock list (MLST set) "9" goes to the main menu and an empty entry back to the list; opened
