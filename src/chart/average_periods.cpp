@@ -59,10 +59,7 @@ Next ChangeAveragePeriods(Program& p) {
         con.Locate(6, 23);
         PrintUsing(con, "&      &期間変更(最長50 終了=CR  短,中,長期 例 5,15,25) ⇒ ", {rt::Utf8ToCp932(TL_s)});
         con.Color(5);
-        con.ShowCursor(true);
-        p.console.L = 8;
-        const std::string entry = EditFieldAtCursor(r, p.console);
-        con.ShowCursor(false);
+        const std::string entry = EnterAtCursor(r, p.console, 8);
         if (entry.empty()) return c.exits.chartMenu ? c.exits.chartMenu : Next{AwaitChartKey};
         K = ParseAveragePeriods(entry);
     }

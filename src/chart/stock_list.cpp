@@ -27,10 +27,7 @@ Next PromptPage(Program& p) {
         con.Cls();
         PrintAt(con, 14, 23, 7, rt::FormatUsing("希望ページを 1-## ", {s.PGMAX}));
         con.Print("までの数値で指定して下さい ⇒ ");
-        con.ShowCursor(true);
-        p.console.L = 2;
-        const std::string& A = EditFieldAtCursor(p.rt, p.console);
-        con.ShowCursor(false);
+        const std::string& A = EnterAtCursor(p.rt, p.console, 2);
         if (A.empty()) return DrawStockListPage;
         if (ListEntryRefused(A)) continue;
         const int page = static_cast<int>(rt::TextToNumber(A));

@@ -28,16 +28,6 @@ void ClearPromptRow(rt::Console& con) {
     con.Cls();
 }
 
-// Both prompts take a registration number or a code: at most four characters, typed where the
-// prompt text ends, with the cursor shown only while typing.
-std::string EnterFourCharacters(Program& p) {
-    p.rt.console.ShowCursor(true);
-    p.console.L = 4;
-    std::string A = EditFieldAtCursor(p.rt, p.console);
-    p.rt.console.ShowCursor(false);
-    return A;
-}
-
 }  // namespace
 
 bool ListEntryRefused(std::string_view A) { return A.find_first_of("/*,.+=-") != std::string_view::npos; }
@@ -55,7 +45,7 @@ std::optional<Next> PromptStockNumberOrCode(Program& p) {
         con.Print("中止=[9] ");
         con.Color(7);
         con.Print("⇒ ");
-        const std::string A = EnterFourCharacters(p);
+        const std::string A = EnterAtCursor(p.rt, p.console, 4);
         if (A == "9" || A.empty()) {
             if (s.MLST == 0) return std::nullopt;
             return A.empty() ? Next{DrawStockListPage} : Next{ShowMainMenu};
@@ -102,7 +92,7 @@ std::optional<int> PromptListEntryNumber(Program& p, int LMX) {
         ClearPromptRow(con);
         PrintAt(con, 28, 23, 7, "分析を指定する番号 ");
         con.Print("⇒ ");
-        const std::string A = EnterFourCharacters(p);
+        const std::string A = EnterAtCursor(p.rt, p.console, 4);
         if (A.empty()) return std::nullopt;
         if (ListEntryRefused(A)) continue;
         const int JTMP = static_cast<int>(rt::TextToNumber(A));

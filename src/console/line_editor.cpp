@@ -37,4 +37,12 @@ const std::string& EditFieldAtCursor(rt::Runtime& r, ConsoleState& cs) {
     }
 }
 
+const std::string& EnterAtCursor(rt::Runtime& r, ConsoleState& cs, int length) {
+    r.console.ShowCursor(true);
+    cs.L = length;
+    const std::string& text = EditFieldAtCursor(r, cs);
+    r.console.ShowCursor(false);
+    return text;
+}
+
 }  // namespace zen

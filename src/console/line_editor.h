@@ -44,4 +44,8 @@ private:
 // end the entry.
 const std::string& EditFieldAtCursor(rt::Runtime& rt, ConsoleState& cs);
 
+// The prompts' entry: the cursor shown while at most `length` bytes (L) are typed at it, hidden
+// again after Enter. Returns the text, as EditFieldAtCursor does.
+const std::string& EnterAtCursor(rt::Runtime& rt, ConsoleState& cs, int length);
+
 }  // namespace zen
