@@ -67,5 +67,15 @@ TEST(LineEntryOnScreen, TextTakesTheCallersColours) {
     EXPECT_EQ(c.r.console.At(3, 2).fg, 6);
 }
 
+// The prompts' entry: its length is the one asked for, and the cursor goes once it is typed.
+TEST(LineEntryOnScreen, PromptEntryTakesItsLengthAndHidesTheCursorAfter) {
+    Console c("12345{Enter}");
+    c.cs.L = 8;
+    c.r.console.Locate(10, 5);
+    EXPECT_EQ(EnterAtCursor(c.r, c.cs, 4), "1235");
+    EXPECT_EQ(c.cs.L, 4);
+    EXPECT_FALSE(c.r.console.CursorShown());
+}
+
 }  // namespace
 }  // namespace zen
