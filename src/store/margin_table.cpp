@@ -41,8 +41,9 @@ void ClearMargin(MarginTable& margin) {
 }  // namespace
 
 PriceFileResult ReadMarginTable(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, MarginTable& margin) {
-    margin.FGS = 1;
-    if (!OpenPriceFile(files, flags, DKR, false)) {
+    const bool found = OpenPriceFile(files, flags, DKR, false);
+    margin.FGS = 1;  // only once the open came back: a failed open loaded nothing for this stock
+    if (!found) {
         ClearMargin(margin);
         return PriceFileResult::NoFile;
     }

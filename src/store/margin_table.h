@@ -29,7 +29,8 @@ struct MarginTable {
 
 // Loads the 24 entries with RT and UX, and sets FGS = 1. No file or no header: the tables hold
 // 24 empty entries (UX 1, as a new file's block reads), FGS is still set and the result says
-// why; no file is created.
+// why; no file is created. An open that fails (a missing folder, another file under number 3)
+// leaves FGS as it was.
 PriceFileResult ReadMarginTable(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, MarginTable& margin);
 
 // Stores M1, D1, UN, KN into bytes 0-239 of record 1; every other byte of the file keeps its

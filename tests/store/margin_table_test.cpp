@@ -119,5 +119,16 @@ TEST_F(MarginTableTest, NoFileReadsEmptyEntriesAndCreatesNothing) {
     EXPECT_FALSE(flags.KF);
 }
 
+TEST_F(MarginTableTest, AFailedOpenLeavesTheLoadedFlagAsItWas) {
+    // FGS 0 tells the margin entry that this stock's table has yet to be loaded; an open that
+    // never reached the file must not say otherwise.
+    const std::string missingFolder = BuildPriceFilePath("7203", "C:\\D2\\");
+    margin.FGS = 0;
+    const Failure f = FailureOf([&] { ReadMarginTable(files, flags, missingFolder, margin); });
+    EXPECT_EQ(f.number, rt::err::NotFound);
+    EXPECT_EQ(margin.FGS, 0);
+    EXPECT_FALSE(flags.KF);
+}
+
 }  // namespace
 }  // namespace zen::test
