@@ -21,7 +21,9 @@ struct RunPauseContext {
 };
 
 // Arms the F10 pause for a run: mode 1 the automatic run, 2 the manual update loop. An F10 typed
-// before the run began is dropped.
+// before the run began is dropped, so a run arms once as it begins: the chart finish's re-arm
+// between two stocks of a run leaves the trap as it is, or an F10 typed during that stock's
+// computation would be lost.
 void ArmRunPause(rt::Runtime& r, ConsoleState& cs, int mode);
 // The run has ended: F10 pauses nothing any more until the next run arms it.
 void DisarmRunPause(ConsoleState& cs);
