@@ -43,8 +43,8 @@ inline constexpr int MarginBlockBytes = 240;
 enum class PriceFileResult {
     Done,
     NoFile,         // the stock has no price file (none was created)
-    NoRing,         // the file has no header, or no record of the ring asked for
-    PartialRing,    // the ring ends before its last block
+    NoRing,         // the file has no header, or not the ring asked for up to its newest bar
+    PartialRing,    // the ring ends before its last block, after the block of its newest bar
     DamagedHeader,  // the ring's newest position is outside 0-150: nothing was read or written
 };
 

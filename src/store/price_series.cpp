@@ -81,16 +81,19 @@ int NextBlock(int b) { return b + 1 > RingBlocks ? b + 1 - RingBlocks : b + 1; }
 // Index of ring position p when N is the newest position.
 int IndexOf(int p, int N) { return OnRing(p + 150 - N); }
 
-// Bars first..150 of every table to zero.
-void ClearBarsFrom(PriceSeries& series, int first) {
-    for (int i = first; i <= IA; ++i) {
-        series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
-    }
+// The block that holds ring position p.
+int BlockOf(int p) { return (p - 1) / BarsPerBlock + 1; }
+
+// Bar i of every table to zero.
+void ClearBar(PriceSeries& series, int i) {
+    series.MD(i) = series.O(i) = series.H(i) = series.L(i) = series.F(i) = series.D(i) = 0;
 }
 
 }  // namespace
 
-void ClearSeries(PriceSeries& series) { ClearBarsFrom(series, 1); }
+void ClearSeries(PriceSeries& series) {
+    for (int i = 1; i <= IA; ++i) ClearBar(series, i);
+}
 
 PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
                                 PriceSeries& series) {
@@ -110,8 +113,12 @@ PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const st
             // The whole ring in one read: 6,000 stocks are read per automatic run.
             std::array<std::uint8_t, RingBlocks * PriceRecordLength> ring;
             const auto blocks = static_cast<int>(files.GetRecords(PriceFileNumber, 1 + SFT, ring));
-            if (blocks < RingBlocks) result = blocks == 0 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
-            for (int b = 1; b <= blocks; ++b) {
+            // Without the block of its newest bar the ring has no newest bar to show: the stock
+            // has no bars of this ring, as when the ring is missing altogether.
+            const bool newestHeld = blocks >= BlockOf(N);
+            if (!newestHeld) result = PriceFileResult::NoRing;
+            else if (blocks < RingBlocks) result = PriceFileResult::PartialRing;
+            for (int b = 1; newestHeld && b <= blocks; ++b) {
                 const auto block = std::span<const std::uint8_t>(ring).subspan(static_cast<std::size_t>((b - 1) * PriceRecordLength));
                 for (int s = 1; s <= BarsPerBlock; ++s)
                     ReadBar(block.subspan(static_cast<std::size_t>((s - 1) * BarBytes), BarBytes), series,
@@ -141,24 +148,24 @@ PriceFileResult ReadLatestBars(rt::FileTable& files, OpenFlags& flags, const std
         ClearSeries(series);
         return PriceFileResult::DamagedHeader;
     }
+    if (!GetPriceRecord(files, BlockOf(N) + SFT)) {
+        ClearSeries(series);
+        return PriceFileResult::NoRing;
+    }
     const int S = OnRing(N - DMAX + 1);
     int b = (S - 1) / 10;
     int s = S - b * 10;
     int k = 0;
+    PriceFileResult result = PriceFileResult::Done;
     for (;;) {
         b = NextBlock(b);
-        if (!GetPriceRecord(files, b + SFT)) {
-            if (k == 0) {
-                ClearSeries(series);
-                return PriceFileResult::NoRing;
-            }
-            ClearBarsFrom(series, 150 - DMAX + k + 1);
-            return PriceFileResult::PartialRing;
-        }
+        const bool held = GetPriceRecord(files, b + SFT);
+        if (!held) result = PriceFileResult::PartialRing;  // older bars past the file's end read as zero
         for (int slot = s; slot <= BarsPerBlock; ++slot) {
             ++k;
-            ReadBar(Slot(files, slot), series, 150 - DMAX + k);
-            if (k == DMAX) return PriceFileResult::Done;
+            if (held) ReadBar(Slot(files, slot), series, 150 - DMAX + k);
+            else ClearBar(series, 150 - DMAX + k);
+            if (k == DMAX) return result;
         }
         s = 1;
     }
@@ -174,13 +181,21 @@ PriceFileResult AppendLatestBars(rt::FileTable& files, OpenFlags& flags, const s
     if (!GetPriceRecord(files, 1)) return PriceFileResult::NoRing;
     const int N = NewestPosition(files, SFT);
     if (N < 0) return PriceFileResult::DamagedHeader;
+    // A ring cut short takes no bars: without its newest bar's block it has no bars to follow,
+    // and an append that stopped at the file's end would leave new bars at the oldest positions.
+    const std::int64_t records = files.RecordCount(PriceFileNumber);
+    const auto held = [&](int p) { return BlockOf(p) + SFT <= records; };
+    if (!held(N)) return PriceFileResult::NoRing;
+    for (int k = 1; k <= DMAX; ++k) {
+        if (!held(OnRing(N + k))) return PriceFileResult::PartialRing;
+    }
     const int S = OnRing(N + 1);
     int b = (S - 1) / 10;
     int s = S - b * 10;
     int k = 0;
     for (;;) {
         b = NextBlock(b);
-        if (!GetPriceRecord(files, b + SFT)) return k == 0 ? PriceFileResult::NoRing : PriceFileResult::PartialRing;
+        files.Get(PriceFileNumber, b + SFT);
         for (int slot = s; slot <= BarsPerBlock && k < DMAX; ++slot) {
             ++k;
             WriteBar(Slot(files, slot), series, 150 - DMAX + k);

@@ -40,23 +40,24 @@ void ClearSeries(PriceSeries& series);
 // 16); DKR is the price-file path from BuildPriceFilePath. Each opens file 3 itself and leaves it
 // closed with flags.KF cleared, also when it throws.
 //
-// ReadPriceSeries: bars 1-150 from the ring, then F0, D0, D8, VOL3. No file, no header, no ring
-// or a damaged newest position: the series is cleared (and the summary computed on it); a ring
-// cut short keeps the bars read and zeros for the rest (PartialRing). A missing file is not
-// created.
+// ReadPriceSeries: bars 1-150 from the ring, then F0, D0, D8, VOL3. No file, no header, no ring,
+// a ring cut short before the block of its newest bar, or a damaged newest position: the series
+// is cleared (and the summary computed on it). A ring cut short after that block keeps the bars
+// read and zeros for the rest (PartialRing). A missing file is not created.
 PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
                                 PriceSeries& series);
 
 // ReadLatestBars: the DMAX (1-150; otherwise error 5) newest bars into indices 151-DMAX to 150,
-// oldest first; other indices keep their values; no summary values set. When nothing can be
-// read the series is cleared as above; bars of a ring cut short that were not found are zero.
+// oldest first; other indices keep their values; no summary values set. When the newest bar
+// cannot be read the series is cleared as above; older bars past the end of a ring cut short
+// read as zero (PartialRing).
 PriceFileResult ReadLatestBars(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT, int DMAX,
                                PriceSeries& series);
 
 // AppendLatestBars: stores indices 151-DMAX to 150 at the DMAX ring positions after the newest
 // one and makes the last the newest. Every byte it does not set keeps its value. A missing file,
-// header or damaged position: nothing is written (and no file is created). A ring cut short:
-// the blocks before the gap stay written and the newest position is not changed.
+// header or damaged position, or a ring cut short before the block of its newest bar (NoRing)
+// or of a bar the append would store (PartialRing): nothing is written (and no file is created).
 PriceFileResult AppendLatestBars(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT, int DMAX,
                                  const PriceSeries& series);
 

@@ -246,15 +246,73 @@ TEST_F(PriceFileTest, AnEmptyFileHasNoHeader) {
     EXPECT_EQ(fs::file_size(Host("7203")), 0u);
 }
 
-TEST_F(PriceFileTest, ARingCutShortKeepsWhatWasRead) {
-    Bytes file = PatternedPriceFile(150, 150);
-    file.resize(6 * 384);  // header and daily blocks 1-5
+TEST_F(PriceFileTest, ARingCutShortAfterItsNewestBarKeepsWhatWasRead) {
+    Bytes file = PatternedPriceFile(50, 150);
+    file.resize(6 * 384);  // header and daily blocks 1-5: positions 51-150 are missing
     WriteBytes(Host("7203"), file);
     FillSeries(series, 1, 9000);
     EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::PartialRing);
-    EXPECT_EQ(series.F(50), 1050.0f);
-    EXPECT_EQ(series.F(51), 0.0f);
-    EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 5, series), PriceFileResult::NoRing);
+    EXPECT_EQ(series.F(150), 1050.0f);
+    EXPECT_EQ(series.F(101), 1001.0f);
+    EXPECT_EQ(series.F(100), 0.0f);
+    EXPECT_EQ(series.F(1), 0.0f);
+
+    FillSeries(series, 1, 9000);
+    EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 5, series), PriceFileResult::Done);
+    EXPECT_EQ(series.F(146), 1046.0f);
+    // Across the wrap the older bars lie past the end: they read as zero, the newer ones as stored.
+    FillSeries(series, 1, 9000);
+    EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 52, series), PriceFileResult::PartialRing);
+    EXPECT_EQ(series.F(99), 0.0f);
+    EXPECT_EQ(series.F(100), 0.0f);
+    EXPECT_EQ(series.F(101), 1001.0f);
+    EXPECT_EQ(series.F(150), 1050.0f);
+    EXPECT_EQ(series.F(98), 9098.0f);  // below the bars asked for
+}
+
+// Header and 7 daily records, newest bar at position 150 (block 15) or in block 7.
+class CutShortRing : public PriceFileTest {
+protected:
+    void Write(int SIND) {
+        Bytes file = PatternedPriceFile(SIND, 0);
+        file.resize(8 * 384);
+        WriteBytes(Host("7203"), file);
+        before = FileBytes(Host("7203"));
+    }
+    Bytes before;
+};
+
+TEST_F(CutShortRing, WithoutTheNewestBarsBlockTheStockHasNoBarsOfTheRing) {
+    for (const int SIND : {150, 0, 71}) {
+        Write(SIND);
+        FillSeries(series, 1, 9000);
+        EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::NoRing) << SIND;
+        for (int i = 1; i <= 150; ++i) ASSERT_EQ(series.F(i), 0.0f) << i;
+        EXPECT_EQ(series.F0, 0.0f);
+        FillSeries(series, 1, 9000);
+        EXPECT_EQ(ReadLatestBars(files, flags, Path("7203"), DailyRing, 3, series), PriceFileResult::NoRing);
+        EXPECT_EQ(series.F(150), 0.0f);
+        EXPECT_EQ(series.F(1), 0.0f);
+        FillSeries(series, 1, 5000);
+        EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), DailyRing, 3, series), PriceFileResult::NoRing);
+        EXPECT_EQ(FileBytes(Host("7203")), before);
+        EXPECT_FALSE(flags.KF);
+    }
+}
+
+TEST_F(CutShortRing, AnAppendIsTakenOnlyWhenEveryBarItStoresHasItsBlock) {
+    Write(65);
+    EXPECT_EQ(ReadPriceSeries(files, flags, Path("7203"), DailyRing, series), PriceFileResult::PartialRing);
+    EXPECT_EQ(series.F(150), 1065.0f);
+    FillSeries(series, 1, 5000);
+    // 66-75: block 8 is missing, so not even the bars of block 7 are stored.
+    EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), DailyRing, 10, series), PriceFileResult::PartialRing);
+    EXPECT_EQ(FileBytes(Host("7203")), before);
+    EXPECT_EQ(AppendLatestBars(files, flags, Path("7203"), DailyRing, 5, series), PriceFileResult::Done);
+    const Bytes after = FileBytes(Host("7203"));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(GetMbf(after, BarOffset(DailyRing, 70) + 16), 5150.0f);
+    EXPECT_EQ(GetInt16(after, 360), 70);
 }
 
 TEST_F(PriceFileTest, ADamagedNewestPositionReadsAndWritesNothing) {
