@@ -49,27 +49,31 @@ void SaveSeriesAndSummary(rt::FileTable& files, OpenFlags& flags, StockTables& t
     PutMasterRecord(files, 1, RC);
 }
 
-void ReadBarsForUpdate(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
-                       int WAT, int DMAX, PriceSeries& series, SeriesSummary& summary) {
-    if (WAT == 0) ReadPriceSeries(files, flags, DKR, SFT, series);
-    else ReadLatestBars(files, flags, DKR, SFT, DMAX, series);
+PriceFileResult ReadBarsForUpdate(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
+                                  int WAT, int DMAX, PriceSeries& series, SeriesSummary& summary) {
+    const PriceFileResult read = WAT == 0 ? ReadPriceSeries(files, flags, DKR, SFT, series)
+                                          : ReadLatestBars(files, flags, DKR, SFT, DMAX, series);
     series.D0 = series.D(IA);
     series.D8 = series.D(IA - 2);
     series.F0 = series.F(IA);
     summary.FKR = true;
+    return read;
 }
 
-void SaveUpdatedSeries(rt::FileTable& files, OpenFlags& flags, StockTables& tables, int RC,
-                       const std::string& DKR, int SFT, int WAT, int DMAX, float DT,
-                       PriceSeries& series, SeriesSummary& summary) {
-    if (WAT == 0) WritePriceSeries(files, flags, DKR, SFT, series);
-    else AppendLatestBars(files, flags, DKR, SFT, DMAX, series);
+PriceFileResult SaveUpdatedSeries(rt::FileTable& files, OpenFlags& flags, StockTables& tables, int RC,
+                                  const std::string& DKR, int SFT, int WAT, int DMAX, float DT,
+                                  PriceSeries& series, SeriesSummary& summary) {
+    const PriceFileResult saved = WAT == 0 ? WritePriceSeries(files, flags, DKR, SFT, series)
+                                           : AppendLatestBars(files, flags, DKR, SFT, DMAX, series);
+    // The master tells lists and searches what the price file holds: bars that were not stored
+    // get no summary.
+    if (saved != PriceFileResult::Done) return saved;
     if (SFT == WeeklyRing) ReadPriceSeries(files, flags, DKR, SFT, series);
     series.D0 = series.D(IA);
     series.D8 = series.D(IA - 2);
     if (series.D8 == 0) series.D8 = 1;
     ComputeChange(series, series.D0, summary);
-    if (SFT != DailyRing && SFT != WeeklyRing) return;
+    if (SFT != DailyRing && SFT != WeeklyRing) return saved;
     UpdateMasterRecord(files, RC, [&](StockMasterRecord& r) {
         if (SFT == DailyRing) {
             r.SetRight(mf::DSA, summary.SA_s);
@@ -85,6 +89,7 @@ void SaveUpdatedSeries(rt::FileTable& files, OpenFlags& flags, StockTables& tabl
             r.Set(mf::WDT, DT);
         }
     });
+    return saved;
 }
 
 }  // namespace zen

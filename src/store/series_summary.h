@@ -29,15 +29,18 @@ void SaveSeriesAndSummary(rt::FileTable& files, OpenFlags& flags, StockTables& t
                           SeriesSummary& summary);
 
 // Reads the whole series (WAT 0) or its newest DMAX bars, then D0, D8 and F0 of the series from
-// bars 150, 148 and 150, and FKR.
-void ReadBarsForUpdate(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
-                       int WAT, int DMAX, PriceSeries& series, SeriesSummary& summary);
+// bars 150, 148 and 150, and FKR. Returns what the read found.
+PriceFileResult ReadBarsForUpdate(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
+                                  int WAT, int DMAX, PriceSeries& series, SeriesSummary& summary);
 
 // Writes all 150 bars (WAT 0) or appends the newest DMAX, then stores into master record RC:
 // daily (SFT 1) DSA, D0, D8 (0 stored as 1), DT = the caller's DT, F0 = F0(RC); weekly (16) WSA,
-// WD0, WDT = DT, with the weekly close left as the weekly build stored it.
-void SaveUpdatedSeries(rt::FileTable& files, OpenFlags& flags, StockTables& tables, int RC,
-                       const std::string& DKR, int SFT, int WAT, int DMAX, float DT,
-                       PriceSeries& series, SeriesSummary& summary);
+// WD0, WDT = DT, with the weekly close left as the weekly build stored it. An append that was
+// refused (no price file, no header or ring, a damaged newest position, a ring cut short) is
+// returned as it was found, with nothing stored in the master and the series and summary as
+// they were: the caller tells the user.
+[[nodiscard]] PriceFileResult SaveUpdatedSeries(rt::FileTable& files, OpenFlags& flags, StockTables& tables,
+                                                int RC, const std::string& DKR, int SFT, int WAT, int DMAX,
+                                                float DT, PriceSeries& series, SeriesSummary& summary);
 
 }  // namespace zen

@@ -93,7 +93,8 @@ TEST_F(SeriesSave, WeeklySaveStoresTheWeeklyCloseButTheUpdateSaveLeavesIt) {
 
     OpenStockMaster(files, market, flags);
     Closes(1010, 1030, 60);
-    SaveUpdatedSeries(files, flags, tables, 2, DKR, WeeklyRing, 0, 0, 250160, series, summary);
+    EXPECT_EQ(SaveUpdatedSeries(files, flags, tables, 2, DKR, WeeklyRing, 0, 0, 250160, series, summary),
+              PriceFileResult::Done);
     StockMasterRecord r = Record2();
     EXPECT_EQ(r.Get(mf::WF0), 1010);
     EXPECT_EQ(r.Get(mf::WSA), "   +20");
@@ -106,7 +107,8 @@ TEST_F(SeriesSave, DailyUpdateSaveStoresTheCallersDateAndCloseAndAVolume148OfZer
     Closes(1000, 990, 70);
     series.D(IA - 2) = 0;
     tables.attr.F0(2) = 991;
-    SaveUpdatedSeries(files, flags, tables, 2, DKR, DailyRing, 0, 0, 250151, series, summary);
+    EXPECT_EQ(SaveUpdatedSeries(files, flags, tables, 2, DKR, DailyRing, 0, 0, 250151, series, summary),
+              PriceFileResult::Done);
     StockMasterRecord r = Record2();
     EXPECT_EQ(r.Get(mf::D8), 1);
     EXPECT_EQ(r.Get(mf::DT), 250151);
@@ -121,6 +123,43 @@ TEST_F(SeriesSave, ARecordBeyondTheMasterGetsTheBarsButNoSummary) {
     files.CloseAll();
     EXPECT_EQ(FileBytes(Master()), before);
     EXPECT_EQ(FileBytes(Host("C/D1/K7/D7203")).size(), 16u * PriceRecordLength);
+}
+
+// An append that stores no bars leaves the master claiming none: the summary is not written.
+TEST_F(SeriesSave, AnAppendThatWasRefusedStoresNoSummary) {
+    struct Case {
+        const char* what;
+        int records;  // of the price file; -1 none
+        int SIND;
+        PriceFileResult result;
+    } cases[] = {
+        {"no price file", -1, 150, PriceFileResult::NoFile},
+        {"header only", 1, 150, PriceFileResult::NoRing},
+        {"damaged newest position", 16, 151, PriceFileResult::DamagedHeader},
+        {"ring cut short before its newest bar", 8, 150, PriceFileResult::NoRing},
+    };
+    const fs::path host = Host("C/D1/K7/D7203");
+    for (const Case& c : cases) {
+        fs::remove(host);
+        if (c.records >= 0) {
+            Bytes file(static_cast<std::size_t>(c.records) * PriceRecordLength, 0);
+            file[SIND_OFFSET] = static_cast<std::uint8_t>(c.SIND);
+            WriteBytes(host, file);
+        }
+        Closes(1000, 1100, 10);
+        tables.attr.F0(2) = 1100;
+        tables.attr.D0(2) = 7;
+        summary = {};
+        EXPECT_EQ(SaveUpdatedSeries(files, flags, tables, 2, DKR, DailyRing, 1, 1, 250151, series, summary),
+                  c.result)
+            << c.what;
+        EXPECT_EQ(summary.SA_s, "") << c.what;
+        EXPECT_EQ(tables.attr.D0(2), 7) << c.what;
+        files.CloseAll();
+        EXPECT_EQ(FileBytes(Master()), before) << c.what;
+        EXPECT_EQ(fs::exists(host), c.records >= 0) << c.what;
+        OpenStockMaster(files, market, flags);
+    }
 }
 
 TEST_F(SeriesSave, ReadForUpdateTakesTheSummaryFromTheBars) {
