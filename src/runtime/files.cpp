@@ -64,6 +64,14 @@ bool IsFolder(const std::filesystem::path& p) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The length in bytes of a file open for random access (a sequential one has no descriptor).
+std::int64_t FileSize(int fd, const std::string& host) {
+    if (fd < 0) Fail(err::BadFileNumber, Op::FileLength, host);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) Fail(IoError(errno), Op::FileLength, host);
+    return static_cast<std::int64_t>(st.st_size);
+}
+
 // Writes all bytes or fails with the runtime's number for the cause.
 void WriteAll(int fd, const std::uint8_t* data, std::size_t size, off_t offset, Op op, const std::string& host) {
     while (size > 0) {
@@ -226,10 +234,12 @@ void FileTable::Put(int number, std::int64_t record) {
 
 std::int64_t FileTable::RecordCount(int number) const {
     const OpenFile& file = Slot(number, Op::FileLength);
-    if (file.fd < 0) Fail(err::BadFileNumber, Op::FileLength, file.host);
-    struct stat st;
-    if (::fstat(file.fd, &st) != 0) Fail(IoError(errno), Op::FileLength, file.host);
-    return (static_cast<std::int64_t>(st.st_size) + file.length - 1) / file.length;
+    return (FileSize(file.fd, file.host) + file.length - 1) / file.length;
+}
+
+std::int64_t FileTable::WholeRecordCount(int number) const {
+    const OpenFile& file = Slot(number, Op::FileLength);
+    return FileSize(file.fd, file.host) / file.length;
 }
 
 std::int64_t FileTable::GetRecords(int number, std::int64_t first, std::span<std::uint8_t> out) const {

@@ -68,6 +68,7 @@ public:
     bool TryGet(int number, std::int64_t record);
     void Put(int number, std::int64_t record);
     std::int64_t RecordCount(int number) const;  // whole and partial records in the file
+    std::int64_t WholeRecordCount(int number) const;  // a cut-short last record not counted
     // Reads up to out.size() / RecordLength records from `first` straight into `out`, past the
     // record buffer, in one read; returns how many there were (a short last one zero-padded,
     // the rest of `out` zero). For callers that read many records at once.

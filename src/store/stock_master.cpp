@@ -85,14 +85,21 @@ void LoadDestinationRow(rt::FileTable& files, const MarketState& market, StockTa
     }
 }
 
+// The records of a master as its tables can take them: a cut-short last record is no stock
+// (loading it padded would make one up and write it back whole), and a count past the tables'
+// bound stays one past it, however large the file, so that the load reports it and loads IDX.
+int CountedRecords(const rt::FileTable& files, int number) {
+    return static_cast<int>(std::min<std::int64_t>(files.WholeRecordCount(number), IDX + 1));
+}
+
 }  // namespace
 
 void OpenStockMaster(rt::FileTable& files, MarketState& market, OpenFlags& flags) {
     const PairPaths pair = ChoosePair(market);
     OpenAs(files, MasterFile, pair.first, pair.op);
     OpenAs(files, PairFile, pair.second, pair.op);
-    market.IX = static_cast<int>(files.RecordCount(MasterFile));
-    if (market.TEN != 0) market.TMAX = static_cast<int>(files.RecordCount(PairFile));
+    market.IX = CountedRecords(files, MasterFile);
+    if (market.TEN != 0) market.TMAX = CountedRecords(files, PairFile);
     else if (market.FDL != 0) market.QMAX = market.IX;
     flags.FGF = true;
 }

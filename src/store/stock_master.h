@@ -15,7 +15,8 @@ namespace zen {
 
 // Opens file 1 and file 2 with 512-byte records by the mode: transfer (TEN: E1 + "ECONO.DAT",
 // E2 + "ECONO.DAT"), deletion (FDL: DE + "ECONO.DAT", DE + "ECONO.SRT"), else KD + "ECONO.DAT",
-// KD + "ECONO.SRT". Sets IX, TMAX (transfer), QMAX (deletion) and FGF. A failing open of file 1
+// KD + "ECONO.SRT". Sets IX, TMAX (transfer), QMAX (deletion) and FGF; the counts take whole
+// records only (a cut-short last record is no stock) and stop at IDX + 1. A failing open of file 1
 // in the current market directory is reported as operation op::OpenCurrentMaster, of the transfer
 // pair as op::OpenTransferMaster (the recovery table tells them apart).
 void OpenStockMaster(rt::FileTable& files, MarketState& market, OpenFlags& flags);

@@ -108,6 +108,37 @@ TEST_F(MasterLoad_, MoreThanIdxRecordsLoadTheFirstIdxAndSaySo) {
     EXPECT_EQ(tables.index.CD(1, IDX), "9999");
 }
 
+// A master cut short in its last record: the whole records load and the tail stays as it is,
+// rather than loading as a stock of zeros whose shares per unit would be written back whole.
+TEST_F(MasterLoad_, ACutShortLastRecordIsNoStockAndIsLeftAsItIs) {
+    Bytes file = Concat({StockRecord("1301", "A")});
+    file.push_back(0x31);
+    WriteBytes(Master(), file);
+    OpenStockMaster(files, market, flags);
+    EXPECT_EQ(market.IX, 1);
+    EXPECT_EQ(LoadStockMaster(files, market, tables, flags), MasterLoad::Loaded);
+    EXPECT_EQ(tables.index.CD(1, 1), "1301");
+    EXPECT_EQ(tables.index.CD(1, 2), "");
+    files.CloseAll();
+    EXPECT_EQ(FileBytes(Master()), file);
+}
+
+// A record count past what an int holds (a sparse file of 2^31 records and a few bytes) loads
+// like any master of more than IDX records.
+TEST_F(MasterLoad_, AHugeMasterLoadsItsFirstIdxRecords) {
+    WriteBytes(Master(), Concat({StockRecord("1301", "A"), StockRecord("1302", "B")}));
+    const std::uintmax_t huge = (std::uintmax_t{1} << 31) * MasterRecordLength + 3;
+    fs::resize_file(Master(), huge);
+    OpenStockMaster(files, market, flags);
+    EXPECT_GT(market.IX, IDX);
+    EXPECT_EQ(LoadStockMaster(files, market, tables, flags), MasterLoad::OverCapacity);
+    EXPECT_EQ(market.IX, IDX);
+    EXPECT_EQ(tables.index.CD(1, 2), "1302");
+    EXPECT_TRUE(flags.FLF);
+    files.CloseAll();
+    EXPECT_EQ(fs::file_size(Master()), huge);
+}
+
 TEST_F(MasterLoad_, TransferModeLoadsTheDestinationRowOnlyWhenQmaxIsSet) {
     fs::create_directories(Host("C/D2"));
     WriteBytes(Master(), Concat({StockRecord("1301", "A")}));
