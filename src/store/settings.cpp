@@ -51,11 +51,18 @@ std::string FolderName(const std::string& field) {
     return field.substr(0, end);
 }
 
+constexpr const char* DefaultDrive = "C:";
+
+// A drive letter and ":", the only form a data drive takes.
+bool IsDriveName(const std::string& XD) {
+    return XD.size() == 2 && XD[1] == ':' && ((XD[0] >= 'A' && XD[0] <= 'Z') || (XD[0] >= 'a' && XD[0] <= 'z'));
+}
+
 // What a missing or empty DRVSET.DAT becomes: the market 1 directory on drive C and the default
 // of every setting the charts and the screening divide or count by.
 void StoreDefaults(RecordView r) {
     std::fill(r.Bytes().begin(), r.Bytes().end(), std::uint8_t{0});
-    r.Set(sf::AFD, "C:");
+    r.Set(sf::AFD, DefaultDrive);
     r.Set(sf::SHJO, 1);
     r.Set(sf::NFD, "");
     r.Set(sf::JDISP, 1);
@@ -118,6 +125,13 @@ void ReadSettings(rt::FileTable& files, Settings& s, MarketState& market, OpenFl
         PutSettings(files);
     }
     market.XD = TrimRight(r.Get(sf::AFD));
+    if (!IsDriveName(market.XD)) {
+        // A record cut short (or damaged) in its drive field gets the default drive, as its
+        // other fields get their defaults below; the repaired record is written with them.
+        market.XD = DefaultDrive;
+        r.Set(sf::AFD, DefaultDrive);
+        s.PFG = true;
+    }
     market.SIJO = r.Get(sf::SHJO);
     s.ND = FolderName(r.Get(sf::NFD));
     market.KD = MarketDirectory(market.XD, market.SIJO);

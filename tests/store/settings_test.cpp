@@ -175,6 +175,41 @@ TEST_F(SettingsRead, MissingFileGetsDefaultsThatTheChartsCanDivideBy) {
     EXPECT_EQ(Stored(), written);
 }
 
+// A drive field that names no drive (a record cut short after its first byte, blanks, a digit)
+// loads as the default drive and is written back so, like the other defaults of a short record.
+TEST_F(SettingsRead, ADriveFieldThatIsNoDriveLoadsAsDriveC) {
+    const struct {
+        const char* field;  // 2 bytes
+        const char* XD;
+    } cases[] = {{"C\0", "C:"}, {"  ", "C:"}, {"1:", "C:"}, {"::", "C:"}, {"E:", "E:"}, {"e:", "e:"}};
+    for (const auto& c : cases) {
+        files.CloseAll();
+        Bytes record = GoodRecord();
+        record[0] = static_cast<std::uint8_t>(c.field[0]);
+        record[1] = static_cast<std::uint8_t>(c.field[1]);
+        Read(record);
+        EXPECT_EQ(market.XD, c.XD) << c.field;
+        EXPECT_EQ(market.KD, std::string(c.XD) + "\\D2\\") << c.field;
+        Bytes expected = record;
+        expected[0] = static_cast<std::uint8_t>(c.XD[0]);
+        expected[1] = ':';
+        EXPECT_EQ(Stored(), expected) << c.field;
+    }
+}
+
+TEST_F(SettingsRead, AOneByteFileLoadsTheDefaults) {
+    WriteBytes(SettingsHost(), {'C'});
+    ReadSettings(files, settings, market, flags);
+    EXPECT_EQ(market.XD, "C:");
+    EXPECT_EQ(market.KD, "C:\\D1\\");
+    EXPECT_EQ(settings.KMS, 4);
+    EXPECT_EQ(settings.RSIL, 15);
+    const Bytes stored = Stored();
+    EXPECT_EQ(stored.size(), static_cast<std::size_t>(rt::DefaultRecordLength));
+    EXPECT_EQ(stored[0], 'C');
+    EXPECT_EQ(stored[1], ':');
+}
+
 TEST_F(SettingsRead, ShortFormRestoresTheStoredMarketAndLoadsNothingElse) {
     Bytes record = GoodRecord();
     RecordView(record).Set(sf::KMS, 3);
