@@ -19,7 +19,7 @@ constexpr RecoveryRow kRows[] = {
     {1, {6, 0}, {S::AttributeNameTest}, K::Local},
     {2, {9, 0}, {S::StochasticsLowScan}, K::Message, M::CustomisationValues,
      T::CustomisationScreen},
-    {3, {63, 0}, {S::LoadMainMenuLogo}, K::Message, M::ImageMissing},
+    {3, {63, 72}, {S::LoadMainMenuLogo}, K::Message, M::ImageMissing},
     {4, {63, 0}, {S::OpenPriceFile}, K::Message, M::DataDirectoriesNotSet, T::MainMenu},
     {5, {63, 0}, {S::ProbeDriveD}, K::Local},
     {6, {63, 0}, {S::ProbeDriveE}, K::Local},

@@ -41,7 +41,8 @@ TEST_P(RecoveryMatch, FirstCoveringRow) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RecoveryMatch,
     testing::Values(Lookup{63, Site::OpenCurrentMaster, 67}, Lookup{72, Site::OpenCurrentMaster, 8},
-                    Lookup{63, Site::LoadMainMenuLogo, 3}, Lookup{1001, Site::LoadMainMenuLogo, 55},
+                    Lookup{63, Site::LoadMainMenuLogo, 3}, Lookup{72, Site::LoadMainMenuLogo, 3},
+                    Lookup{1001, Site::LoadMainMenuLogo, 55},
                     Lookup{1001, Site::LoadSubMenuLogo, 56}, Lookup{63, Site::ProbeDriveD, 5},
                     Lookup{72, Site::ProbeDriveE, 10}, Lookup{75, Site::ProbeDriveF, 11},
                     Lookup{5, Site::ProbeDriveF, 12}, Lookup{5, Site::ProbeDriveD, 0},
