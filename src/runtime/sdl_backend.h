@@ -1,6 +1,8 @@
 #pragma once
-// The user's window: the surface scaled up by the largest whole factor that fits the desktop,
-// physical keys and input-method text turned into the program's key codes (text as CP932 bytes).
+// The user's window: the surface scaled to the window with its aspect kept (pixel for pixel at
+// whole factors, smoothly between them, black bars on the rest), the window resizable and first
+// opened as large as the desktop allows; physical keys and input-method text turned into the
+// program's key codes (text as CP932 bytes), with the text being composed shown at the cursor.
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -8,6 +10,9 @@
 #include <string_view>
 
 #include "runtime/backend.h"
+#include "runtime/composition.h"
+#include "runtime/glyphs.h"
+#include "runtime/window_fit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,21 +41,36 @@ public:
     bool TakeF10() override;
     void Beep() override;
 
-    int Scale() const { return scale_; }
-    // The colour shown at a surface point after the last Present (read back from the window).
+    SDL_Window* Window() const { return window_; }
+    // Where the picture lies in the window's pixels, for the window's present size.
+    PixelRect Picture() const;
+    // The colour shown at a surface point, and at a pixel of the window, after the last
+    // presentation (read back from the window).
     Rgb ShownAt(int x, int y);
+    Rgb WindowPixel(int x, int y);
 
 private:
     void Pump();  // moves pending window events into the key queue
     void HandleEvent(const SDL_Event& event);
     void QueueText(std::string_view utf8);
-    void Show();  // the last presented picture to the window again
+    void Compose(const char* utf8, int caret);
+    void Upload();  // the last presented surface, cursor and composition into the texture
+    void Render();  // the texture scaled into the window's back buffer
+    void Show();    // renders and presents
     void Close();
 
+    Glyphs glyphs_;  // for the composition, which the program's own text never holds
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int scale_ = 1;
+    SDL_Texture* texture_ = nullptr;  // the picture at 800 x 528
+    SDL_Texture* sharp_ = nullptr;    // the picture enlarged by a whole factor
+    int sharpFactor_ = 0;
+    bool sharpStale_ = true;
+    bool backBufferDrawn_ = false;  // the last picture is in the back buffer (for reading back)
+    Surface shown_;
+    std::optional<CellPos> cursor_;
+    CellPos lastCursor_{0, TextRows - 1};  // where a composition shows while no cursor is
+    Composition composition_;
     std::deque<int> keys_;
 };
 
