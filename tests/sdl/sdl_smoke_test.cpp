@@ -61,15 +61,28 @@ protected:
     Keyboard keyboard{window, surface, console};
 };
 
+// Reads back what the window shows after resizing it. The software renderer draws into the
+// window's own memory, so a read never races the display server's resize.
+struct SoftwareRenderer {
+    SoftwareRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); }
+    ~SoftwareRenderer() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+class SdlPictureTest : public SoftwareRenderer, public SdlSmokeTest {};
+
 TEST_F(SdlSmokeTest, TheFirstWindowIsTheLargestThatFitsTheDesktop) {
     SDL_Rect usable{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
     EXPECT_EQ(WindowSize(), FirstWindowSize({usable.w, usable.h}, {0, 0}));  // no frame here
     EXPECT_EQ(WindowSize(), (PixelSize{1636, 1080}));
     EXPECT_EQ(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_RESIZABLE, SDL_WINDOW_RESIZABLE);
+
+    surface.Fill(0, 0, ScreenWidth - 1, ScreenHeight - 1, 2);
+    keyboard.Present();
+    EXPECT_EQ(window.Picture(), (PixelRect{0, 0, 1636, 1080}));  // the window is all picture
+    EXPECT_EQ(window.ShownAt(400, 264), Palette()[2]);
 }
 
-TEST_F(SdlSmokeTest, AtAWholeFactorEveryPointIsShownAsDrawn) {
+TEST_F(SdlPictureTest, AtAWholeFactorEveryPointIsShownAsDrawn) {
     for (auto [w, h] : {std::pair{1600, 1056}, std::pair{800, 528}}) {
         Resize(w, h);
         console.Color(7, 8);
@@ -94,7 +107,7 @@ TEST_F(SdlSmokeTest, AtAWholeFactorEveryPointIsShownAsDrawn) {
     }
 }
 
-TEST_F(SdlSmokeTest, BetweenWholeFactorsThePictureIsSmoothAndTheRestBlack) {
+TEST_F(SdlPictureTest, BetweenWholeFactorsThePictureIsSmoothAndTheRestBlack) {
     Resize(1700, 1000);
     surface.Fill(0, 0, ScreenWidth - 1, ScreenHeight - 1, 8);
     surface.Fill(400, 0, 400, ScreenHeight - 1, 15);  // a line one unit wide
@@ -139,7 +152,8 @@ TEST_F(SdlSmokeTest, APrintableKeyArrivesOnceThroughItsText) {
     EXPECT_EQ(keyboard.PollKey(), 0);
 }
 
-TEST_F(SdlSmokeTest, TextBeingComposedShowsAtTheCursorAndLeavesTheScreenAsItWas) {
+TEST_F(SdlPictureTest, TextBeingComposedShowsAtTheCursorAndLeavesTheScreenAsItWas) {
+    Resize(ScreenWidth, ScreenHeight);
     console.Color(7, 0);
     console.Cls();
     console.Locate(5, 3);
