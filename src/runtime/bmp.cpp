@@ -22,7 +22,7 @@ std::uint8_t NearestPaletteIndex(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     int best = 0;
     long bestDistance = std::numeric_limits<long>::max();
     for (int i = 0; i < PaletteSize; ++i) {
-        const Rgb p = Palette()[static_cast<std::size_t>(i)];
+        const Rgb p = PictureColours()[static_cast<std::size_t>(i)];
         const long dr = r - p.r, dg = g - p.g, db = b - p.b;
         const long d = dr * dr + dg * dg + db * db;
         if (d < bestDistance) {

@@ -20,9 +20,17 @@ struct Rgb {
     friend bool operator==(Rgb, Rgb) = default;
 };
 
-// 0 black, 1 blue, 2 red, 3 magenta, 4 green, 5 cyan, 6 yellow, 7 white; 8-15 grey and the
-// bright forms of 1-7.
+// The colours the window and its pictures show the colour numbers in: 0 black, 1 blue, 2 red,
+// 3 magenta, 4 green, 5 cyan, 6 yellow, 7 white; 8-15 grey and the bright forms of 1-7. They are
+// chosen so that the text pairs the screens draw read well: light colours on black, and both
+// black and the light colours on the grey of 8.
 const std::array<Rgb, PaletteSize>& Palette();
+
+// The colours the numbers stand for in picture files: a pixel of a BMP takes the number whose
+// colour here is nearest (the pictures the data home is made with use exactly these). They are
+// the plain console colours and stay fixed, so a picture gives the same numbers whatever the
+// window shows them as.
+const std::array<Rgb, PaletteSize>& PictureColours();
 
 class Surface {
 public:

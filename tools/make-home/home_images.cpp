@@ -31,7 +31,7 @@ void WriteBmp(const rt::Surface& s, int x, int y, int w, int h, const std::files
     b[26] = 1;
     b[28] = 24;
     put32(34, static_cast<std::uint32_t>(stride * h));
-    const auto& palette = rt::Palette();
+    const auto& palette = rt::PictureColours();
     for (int row = 0; row < h; ++row) {
         std::uint8_t* out = b.data() + 54 + static_cast<std::size_t>(stride) * (h - 1 - row);
         for (int col = 0; col < w; ++col) {
