@@ -25,7 +25,8 @@ std::size_t Utf8Length(unsigned char lead) {
 void Composition::Set(std::string_view utf8, int caret) {
     characters_.clear();
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+        const std::size_t n =
+            std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
         try {
             characters_.push_back(Utf8ToCp932(utf8.substr(i, n)));
         } catch (const RuntimeError&) {

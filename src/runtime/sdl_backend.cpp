@@ -126,11 +126,11 @@ void SdlBackend::Present(const Surface& surface, std::optional<CellPos> cursor) 
 void SdlBackend::Upload() {
     const Surface* picture = &shown_;
     std::optional<CellPos> cursor = cursor_;
-    Surface composed;
+    std::optional<Surface> composed;
     if (composition_.Active()) {
         composed = shown_;
-        cursor = composition_.Draw(composed, glyphs_, cursor_.value_or(lastCursor_));
-        picture = &composed;
+        cursor = composition_.Draw(*composed, glyphs_, cursor_.value_or(lastCursor_));
+        picture = &*composed;
     }
     void* pixels = nullptr;
     int pitch = 0;
@@ -158,25 +158,26 @@ void SdlBackend::Upload() {
     }
     SDL_UnlockTexture(texture_);
     sharpStale_ = true;
-    if (cursor) {
-        // The input method puts its candidate list beside this cell.
-        const PixelRect place = Picture();
-        int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
-        SDL_GetWindowSize(window_, &windowW, &windowH);
-        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-        if (outputW > 0 && outputH > 0) {
-            const auto across = [&](int x) {
-                return (place.x + x * place.w / ScreenWidth) * windowW / outputW;
-            };
-            const auto down = [&](int y) {
-                return (place.y + y * place.h / ScreenHeight) * windowH / outputH;
-            };
-            SDL_Rect cell{across(cursor->col * CellWidth), down(cursor->row * CellHeight), 0, 0};
-            cell.w = across((cursor->col + 1) * CellWidth) - cell.x;
-            cell.h = down((cursor->row + 1) * CellHeight) - cell.y;
-            SDL_SetTextInputRect(&cell);
-        }
-    }
+    if (cursor) PointInputMethodAt(*cursor);
+}
+
+// The input method puts its list of candidates beside the cell, in the window's coordinates.
+void SdlBackend::PointInputMethodAt(CellPos cell) {
+    const PixelRect place = Picture();
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    if (outputW <= 0 || outputH <= 0) return;
+    const auto across = [&](int x) {
+        return (place.x + x * place.w / ScreenWidth) * windowW / outputW;
+    };
+    const auto down = [&](int y) {
+        return (place.y + y * place.h / ScreenHeight) * windowH / outputH;
+    };
+    SDL_Rect at{across(cell.col * CellWidth), down(cell.row * CellHeight), 0, 0};
+    at.w = across((cell.col + 1) * CellWidth) - at.x;
+    at.h = down((cell.row + 1) * CellHeight) - at.y;
+    SDL_SetTextInputRect(&at);
 }
 
 PixelRect SdlBackend::Picture() const {
@@ -270,8 +271,11 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: Show(); break;
+                case SDL_WINDOWEVENT_EXPOSED: Show(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Upload();  // the cursor's cell has moved for the input method
+                    Show();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (composition_.Active()) Compose("", 0);
                     break;

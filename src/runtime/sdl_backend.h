@@ -55,6 +55,7 @@ private:
     void QueueText(std::string_view utf8);
     void Compose(const char* utf8, int caret);
     void Upload();  // the last presented surface, cursor and composition into the texture
+    void PointInputMethodAt(CellPos cell);
     void Render();  // the texture scaled into the window's back buffer
     void Show();    // renders and presents
     void Close();

@@ -30,7 +30,8 @@ TEST_F(CompositionTest, DrawsEachCharacterInItsCellsFromTheCursorOn) {
     composition.Set("にほんA", 4);
     ASSERT_TRUE(composition.Active());
     const CellPos caret = composition.Draw(picture, glyphs, {10, 5});
-    for (int col = 10; col < 17; ++col) EXPECT_EQ(CellColours(col, 5), (std::set<int>{1, 15})) << col;
+    for (int col = 10; col < 17; ++col)
+        EXPECT_EQ(CellColours(col, 5), (std::set<int>{1, 15})) << col;
     EXPECT_EQ(CellColours(9, 5), (std::set<int>{8}));
     EXPECT_EQ(CellColours(17, 5), (std::set<int>{8}));
     EXPECT_EQ(CellColours(10, 4), (std::set<int>{8}));
@@ -50,7 +51,8 @@ TEST_F(CompositionTest, TheCaretStandsAfterTheCharactersBeforeIt) {
 TEST_F(CompositionTest, StopsAtTheEndOfTheRowAndDrawsNothingBelow) {
     composition.Set("にほんご", 4);
     const CellPos caret = composition.Draw(picture, glyphs, {75, 23});
-    for (int col = 75; col < 79; ++col) EXPECT_EQ(CellColours(col, 23), (std::set<int>{1, 15})) << col;
+    for (int col = 75; col < 79; ++col)
+        EXPECT_EQ(CellColours(col, 23), (std::set<int>{1, 15})) << col;
     EXPECT_EQ(CellColours(79, 23), (std::set<int>{0}));  // half a character does not fit
     EXPECT_EQ(caret.col, 79);
 }
