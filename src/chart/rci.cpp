@@ -98,12 +98,14 @@ std::string RciText(int value) {
 
 int ComputeRci(ChartState& c, const ChartInputs& in) {
     RciCache& k = c.rciCache;
-    if (MayReuse(c, in)) {
-        for (int I = static_cast<int>(in.RCI1) + 1; I <= 150; ++I) c.RCI[I] = k.P1RC[I];
-        return k.P1RC[150];
-    }
     const int n = static_cast<int>(c.RCIT);
     const bool usable = c.RCIT == static_cast<float>(n) && n >= MinPeriod && n <= MaxPeriod;
+    if (MayReuse(c, in)) {
+        // The reused series keeps to the bars a fresh computation fills: a short period it
+        // cannot compute (a stored -5 or -32768) gives no values, as computed afresh.
+        for (int I = usable ? n + 1 : 1; I <= 150; ++I) c.RCI[I] = k.P1RC[I];
+        return k.P1RC[150];
+    }
     const bool isShort = c.RCIT == in.RCI1, isLong = c.RCIT == in.RCI2;
     // Bars without a window of their own read 0, never a value of an earlier stock.
     const int firstValue = usable ? 50 + n : 151;
