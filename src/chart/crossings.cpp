@@ -14,6 +14,9 @@ void MarkCloseAverageCrossings(ChartState& c, const ChartInputs& in) {
     const auto& F = c.bars.F;
     int count = 0;
     float FF = 0, ZZ = 0, F2 = 0, Z2 = 0;
+    // F2 starts at 0, which is no level: a close drawn above the top of the price area has a
+    // negative y and would otherwise be taken as lower than a runner-up not yet found.
+    bool runnerUp = false;
     for (int I = 143; I <= 150; ++I) {
         const float Z = static_cast<float>((I - 51) * 5 + 50) * XC;
         const float Y1 = PriceY(F[I - 1], c.GMINI, c.PX);
@@ -28,7 +31,8 @@ void MarkCloseAverageCrossings(ChartState& c, const ChartInputs& in) {
             Z2 = ZZ;
             FF = Y1;
             ZZ = Z;
-        } else if (Y1 < F2) {
+            runnerUp = true;
+        } else if (runnerUp && Y1 < F2) {
             F2 = Y1;
             Z2 = Z;
         }

@@ -53,6 +53,16 @@ TEST(Crossings, LaterFromLowerCloseGivesNothing) {
     EXPECT_EQ(c.YW, 0);
 }
 
+// Closes above the top of the price area are drawn at a negative y: a later crossing from a
+// lower close is still no runner-up of the first.
+TEST(Crossings, LaterFromLowerCloseAboveThePriceAreaGivesNothing) {
+    ChartState c;
+    PlaceCrossings(c, {{144, 400}, {148, 300}});
+    MarkCloseAverageCrossings(c, test::DailyInputs());
+    EXPECT_EQ(c.USIGN, 0);
+    EXPECT_EQ(c.YW, 0);
+}
+
 TEST(Crossings, TouchingTheAverageIsNoCrossing) {
     ChartState c;
     PlaceCrossings(c, {{144, 110}, {148, 130}});

@@ -376,6 +376,34 @@ INSTANTIATE_TEST_SUITE_P(Table, KestrovaAfterCandles,
                              return std::string(row.param.name);
                          });
 
+// Bars that keep only their close (open, high and low 0) put every close above the top of the
+// price area. Of the two downward crossings through the short average, from 120 and from the
+// lower 110, neither is the runner-up of a higher one: no crossing sell. With an RSI limit of 50
+// the RSI of 50 is a sell of its own, which a second sell would have turned into "SS".
+TEST_F(ChartPipeline, CrossingsAboveThePriceAreaAddNoSell) {
+    ChartState c;
+    NullSink none;
+    c.sink = &none;
+    for (int I = 0; I <= 151; ++I) {
+        c.bars.MD[I] = static_cast<float>(240000 + I);
+        c.bars.F[I] = 100;
+        c.bars.D[I] = 1000;
+    }
+    c.bars.F[143] = 120;
+    c.bars.F[144] = 90;
+    c.bars.F[145] = 110;
+    c.bars.F[146] = 95;
+    ChartInputs in = test::DailyInputs();
+    in.RSIH = 50;
+    ChartRun run{c, in, files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(run);
+    EXPECT_EQ(c.PL[150], 50);
+    EXPECT_EQ(c.USIGN, 1);
+    EXPECT_EQ(c.YW, 0);
+    EXPECT_EQ(c.SB_s, "");
+    EXPECT_EQ(StockMasterRecord(files.Buffer(1)).Get(mf::SB), "    ");
+}
+
 TEST_F(ChartPipeline, SelectionBWalkStoresNoSummary) {
     const Bytes before = Record30();
     ChartState c;
