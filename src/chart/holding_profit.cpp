@@ -1,6 +1,7 @@
 #include "chart/holding_profit.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "chart/tools/commission.h"
 #include "console/failure_site.h"
@@ -19,6 +20,19 @@ float Yen(float stored, float digits) { return stored * std::pow(10.0f, digits);
 
 // Amounts in 万円 of a number of hundreds of shares at a yen price.
 float Manyen(float priceYen, float hundreds) { return priceYen * hundreds * 100.0f / 10000.0f; }
+
+// `value` through the number mask when it fits; otherwise the runtime's overflow form, "%" and
+// the number, in no more than `width` columns: without its decimals, or failing that as one
+// digit with its power of ten ("%1E+06"), so that the profit line stays inside its row.
+std::string Fitted(std::string_view mask, float value, std::size_t width) {
+    std::string text = rt::FormatUsing(mask, {value});
+    if (text.front() != '%' || text.size() <= width) return text;
+    text = rt::FormatUsing("#", {value});  // the whole number's overflow form
+    if (text.size() <= width) return text;
+    char exponent[32];
+    std::snprintf(exponent, sizeof exponent, "%%%.0E", static_cast<double>(value));
+    return exponent;
+}
 
 enum class Read { Record, Skip, End };
 
@@ -95,9 +109,10 @@ HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
 void PrintHoldingProfit(ChartSink& sink, const HoldingProfit& p) {
     constexpr int Row = 22;
     const std::string label = "利益:";
-    const std::string amount = rt::FormatUsing("######.#万", {p.RI});
-    const std::string rate =
-        p.rated && p.RITU > -100 ? rt::FormatUsing("(###.#%)", {p.RITU}) : "(  --- )";
+    // The amount keeps its mask's 8 columns; the rate may take the one column left before the
+    // row's end, inside its parentheses and "%".
+    const std::string amount = Fitted("######.#", p.RI, 8) + "万";
+    const std::string rate = p.rated && p.RITU > -100 ? "(" + Fitted("###.#", p.RITU, 6) + "%)" : "(  --- )";
     const int amountCol = 56 + static_cast<int>(rt::Utf8ToCp932(label).size());
     const int rateCol = amountCol + static_cast<int>(rt::Utf8ToCp932(amount).size());
     sink.Print(56, Row, 7, label);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "chart/holding_profit.h"
 #include "chart/profit_fixture.h"
+#include "runtime/encoding.h"
 
 namespace zen {
 namespace {
@@ -121,6 +125,45 @@ TEST_F(ProfitTest, AutomaticRunPrintsNothing) {
     EXPECT_TRUE(p.held);
     EXPECT_TRUE(log.printed.empty());
 }
+
+// 1,000 shares bought at 10 yen and valued at 1,200 yen: a rate of over 10,000 %, too wide for
+// its mask. The line keeps its closing "%)" inside the row.
+TEST_F(ProfitTest, RateWiderThanItsMaskStaysInsideTheRow) {
+    h.WriteHoldings({{7203, 10, 10}});
+    const HoldingProfit p = Run(1200);
+    EXPECT_NEAR(p.RITU, 10567, 1);
+    EXPECT_EQ(log.Line22(), "利益:   116.8万(%" + std::to_string(std::lround(p.RITU)) + "%)");
+    EXPECT_EQ(log.printed.back().col, 71);
+}
+
+struct ProfitLineCase {
+    const char* name;
+    float RI, RITU;
+    const char* line;
+};
+
+// The fields keep their masks while their values fit; a value that does not shows the overflow
+// form within the field's room: the rate up to column 79, the amount in its 8 columns.
+class ProfitLine : public ::testing::TestWithParam<ProfitLineCase> {};
+
+TEST_P(ProfitLine, EndsInsideTheRow) {
+    const ProfitLineCase& k = GetParam();
+    test::PrintLog log;
+    PrintHoldingProfit(log, {k.RI, 100, k.RITU, true, true});
+    EXPECT_EQ(log.Line22(), k.line);
+    const test::Printed& last = log.printed.back();
+    EXPECT_LE(last.col + static_cast<int>(rt::Utf8ToCp932(last.text).size()), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfitLine, ::testing::Values(
+    ProfitLineCase{"WidestRateOfTheMask", 999.9f, 999.9f, "利益:   999.9万(999.9%)"},
+    ProfitLineCase{"TenThousandPercent", 10000, 10000, "利益: 10000.0万(%10000%)"},
+    ProfitLineCase{"RoundsUpOutOfTheMask", 1, 999.96f, "利益:     1.0万(%1000%)"},
+    ProfitLineCase{"NearlyMinusOneHundred", -1, -99.96f, "利益:    -1.0万(%-100%)"},
+    ProfitLineCase{"SixDigitRate", 1, 123456, "利益:     1.0万(%1E+05%)"},
+    ProfitLineCase{"AmountWiderThanItsMask", 1234567, 50, "利益:%1234567万( 50.0%)"},
+    ProfitLineCase{"HugeAmountAndRate", 3e12f, 3e30f, "利益:%3E+12万(%3E+30%)"}),
+    [](const ::testing::TestParamInfo<ProfitLineCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zen
