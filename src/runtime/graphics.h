@@ -41,6 +41,8 @@ public:
     // Fills the viewport with a colour (the text grid is not touched).
     void ClearViewport(int colour);
 
+    // Any coordinates: a line reaching far outside the surface takes no longer than the part of
+    // it inside the viewport, which is drawn pixel for pixel as the whole line would be.
     void Line(int x1, int y1, int x2, int y2, int colour, LineStyle style = LineStyle::Solid);
     void Box(int x1, int y1, int x2, int y2, int colour, LineStyle style = LineStyle::Solid);
     void FillBox(int x1, int y1, int x2, int y2, int colour);
@@ -55,9 +57,11 @@ public:
     void PutBlock(int x, int y, const PixelBlock& block);
 
 private:
-    int DeviceX(int x) const;
-    int DeviceY(int y) const;
-    void Plot(int x, int y, std::uint8_t colour);  // device units, clipped to the viewport
+    // Wide enough for any logical coordinate at any window scale, so nothing derived from one
+    // overflows.
+    std::int64_t DeviceX(std::int64_t x) const;
+    std::int64_t DeviceY(std::int64_t y) const;
+    void Plot(std::int64_t x, std::int64_t y, std::uint8_t colour);  // clipped to the viewport
 
     Surface& surface_;
     Glyphs& glyphs_;
