@@ -2,9 +2,14 @@
 // the tables they were given, however wild the bars or the settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "chart/chart_entry.h"
+#include "chart/chart_pipeline.h"
 #include "chart/list_fixture.h"
 #include "runtime/files.h"
 #include "store/master_record.h"
@@ -57,6 +62,42 @@ TEST_P(StoredRciPeriod, SecondChartOfTheStockKeepsItsTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, StoredRciPeriod, ::testing::Values(-5, -32768));
+
+// A close of 1e9 on bar 40, which only the averages read, puts the averages and bands of the
+// bars after it millions of units off the surface. The chart is drawn as far as it lies on the
+// surface and stores what the undrawn computation of the same bars stores.
+TEST(FarOffClose, ChartsAndStoresWhatTheComputationStores) {
+    ChartScreen s(GeneratedStocks(3));
+    std::vector<test::Bar> bars = WaveBars();
+    bars[40].f = 1e9f;
+    s.WritePriceFile("1301", bars);
+    const std::vector<std::uint8_t> before = s.MasterRecordBytes(1);
+    EXPECT_FALSE(s.Run("{Enter}"));
+    EXPECT_TRUE(OnChartMenu(s)) << s.Row(23);
+    // The 25-bar bands of bars 40..64 lie far above and below the surface: the segments into
+    // bar 65 come in from both edges in the column of bar 65 (x = 123).
+    for (int y = 0; y < 30; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
+    for (int y = 287; y < 310; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
+    const std::vector<std::uint8_t> drawn = s.MasterRecordBytes(1);
+
+    rt::FileTable& files = s.rt.files;
+    std::copy(before.begin(), before.end(), files.Buffer(1).begin());
+    PutMasterRecord(files, 1, 1);
+    ChartState c;
+    for (int I = 1; I <= ChartBars; ++I) {
+        const test::Bar& b = bars[static_cast<std::size_t>(I)];
+        c.bars.MD[I] = b.date;
+        c.bars.O[I] = b.o;
+        c.bars.H[I] = b.h;
+        c.bars.L[I] = b.l;
+        c.bars.F[I] = b.f;
+        c.bars.D[I] = b.d;
+    }
+    ReadMasterRecord(files, 1, 1);
+    ChartRun run{c, TakeChartInputs(s.P()), files, {}, nullptr, nullptr};
+    ComputeAndDrawChart(run);
+    EXPECT_EQ(s.MasterRecordBytes(1), drawn);
+}
 
 }  // namespace
 }  // namespace zen
