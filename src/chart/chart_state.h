@@ -2,23 +2,24 @@
 // The chart screen's state: its modes, the working copy of the bars it computes on, the per-bar
 // work tables, the results later stages and panels read, the signal counters and the RCI cache.
 // Tables are indexed by bar number (1..150, 150 the newest; 0 and 151 exist because the
-// computation touches them); per-stock tables by registration number (1..6000).
-#include <array>
+// computation touches them); per-stock tables by registration number (1..6000). An index
+// outside a table is the runtime's error 9, never a stray write into the next table.
 #include <bitset>
 #include <cstdint>
 #include <string>
 
 #include "chart/chart_sink.h"
 #include "console/flow.h"
+#include "store/bounded_table.h"
 
 namespace zen {
 
 inline constexpr int ChartBars = 150;
 inline constexpr int ChartStocks = 6000;
 
-using BarTable = std::array<float, ChartBars + 2>;
-using BarInts = std::array<std::int16_t, ChartBars + 2>;
-using StockTable = std::array<float, ChartStocks + 1>;
+using BarTable = FixedTable<float, ChartBars + 1>;
+using BarInts = FixedTable<std::int16_t, ChartBars + 1>;
+using StockTable = FixedTable<float, ChartStocks>;
 
 // The bars the chart works on. The chart copies the stock's series here before it computes,
 // because it replaces closes of 0 for drawing and those replacements must never reach a series
