@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_bars.h"
-#include "chart/chart_pipeline.h"
+#include "chart/calc/chart_bars.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "store/master_record.h"

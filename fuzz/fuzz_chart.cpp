@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "chart/chart_pipeline.h"
-#include "chart/console_sink.h"
-#include "chart/holding_profit.h"
-#include "chart/margin_bars.h"
-#include "chart/rci_panel.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/draw/console_sink.h"
+#include "chart/calc/holding_profit.h"
+#include "chart/pipeline/margin_bars.h"
+#include "chart/pipeline/rci_panel.h"
 #include "console/console_state.h"
 #include "fuzz_home.h"
 #include "runtime/encoding.h"

@@ -1,6 +1,6 @@
 #include "app/menus.h"
 #include "app/pending_screen.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"

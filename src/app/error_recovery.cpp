@@ -2,7 +2,7 @@
 
 #include "app/menus.h"
 #include "app/pending_screen.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "console/image_objects.h"
 #include "store/price_file.h"
 #include "store/store_ops.h"

@@ -2,7 +2,7 @@
 // The one recovery point for every runtime failure that leaves the routine it happened in: the
 // failure is looked up in the recovery table and the matching row decides where the system goes
 // on; a failure no row covers ends in the diagnostic screen.
-#include "console/failure_site.h"
+#include "program/failure_site.h"
 #include "console/flow.h"
 #include "app/recovery_table.h"
 

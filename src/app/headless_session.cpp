@@ -1,7 +1,7 @@
 #include "app/headless_session.h"
 
 #include "app/menus.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "app/screen_loop.h"
 #include "runtime/png_writer.h"
 

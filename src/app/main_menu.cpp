@@ -2,8 +2,8 @@
 
 #include "app/menus.h"
 #include "app/pending_screen.h"
-#include "app/program.h"
-#include "chart/stock_list.h"
+#include "program/program.h"
+#include "chart/screens/stock_list.h"
 #include "console/image_objects.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"

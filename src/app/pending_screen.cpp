@@ -1,6 +1,6 @@
 #include "app/pending_screen.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "console/screen_text.h"
 
 namespace zen {

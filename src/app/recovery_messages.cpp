@@ -1,6 +1,6 @@
 #include "app/error_recovery.h"
 #include "app/menus.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "store/price_file.h"

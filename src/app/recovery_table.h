@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "console/failure_site.h"
+#include "program/failure_site.h"
 
 namespace zen {
 

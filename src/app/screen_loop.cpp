@@ -2,7 +2,7 @@
 
 #include "app/error_recovery.h"
 #include "app/menus.h"
-#include "app/program.h"
+#include "program/program.h"
 
 namespace zen {
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/menus.h"
-#include "app/program.h"
-#include "console/failure_site.h"
+#include "program/program.h"
+#include "program/failure_site.h"
 #include "console/image_objects.h"
 #include "console/window_frame.h"
 #include "runtime/number_text.h"

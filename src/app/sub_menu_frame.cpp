@@ -1,6 +1,6 @@
 #include "app/sub_menu_frame.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "console/image_objects.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"

@@ -1,7 +1,7 @@
 #include "console/image_objects.h"
 
 #include "console/console_state.h"
-#include "console/failure_site.h"
+#include "program/failure_site.h"
 #include "console/window_frame.h"
 #include "runtime/encoding.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/headless_session.h"
-#include "app/key_script.h"
-#include "app/program.h"
+#include "runtime/key_script.h"
+#include "program/program.h"
 #include "runtime/clock.h"
 #include "runtime/encoding.h"
 

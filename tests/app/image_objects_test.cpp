@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/failure_site.h"
+#include "program/failure_site.h"
 #include "console/image_objects.h"
 #include "console/run_pause.h"
 #include "fixture_home.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <ostream>
 
-#include "chart/average_periods.h"
-#include "chart/chart_entry.h"
-#include "chart/chart_pipeline.h"
+#include "chart/screens/average_periods.h"
+#include "chart/screens/chart_entry.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "chart/list_fixture.h"
 #include "store/master_record.h"
 #include "store/settings.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "calc_fixture.h"
-#include "chart/averages.h"
-#include "chart/candles.h"
-#include "chart/chart_geometry.h"
-#include "chart/extremes.h"
+#include "chart/calc/averages.h"
+#include "chart/calc/candles.h"
+#include "chart/calc/chart_geometry.h"
+#include "chart/calc/extremes.h"
 
 namespace zen {
 namespace {

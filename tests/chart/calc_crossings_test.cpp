@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "calc_fixture.h"
-#include "chart/crossings.h"
+#include "chart/calc/crossings.h"
 
 namespace zen {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_fixture.h"
-#include "chart/extremes.h"
+#include "chart/calc/extremes.h"
 
 namespace zen {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Bars for the chart computation tests: a flat series that each test bends where it matters.
-#include "chart/chart_inputs.h"
-#include "chart/chart_state.h"
+#include "chart/calc/chart_inputs.h"
+#include "program/chart_state.h"
 
 namespace zen::test {
 

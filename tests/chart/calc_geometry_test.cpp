@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "chart/chart_geometry.h"
+#include "chart/calc/chart_geometry.h"
 
 namespace zen {
 namespace {

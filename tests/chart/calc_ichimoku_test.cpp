@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_fixture.h"
-#include "chart/ichimoku.h"
+#include "chart/calc/ichimoku.h"
 
 namespace zen {
 namespace {

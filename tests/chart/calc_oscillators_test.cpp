@@ -4,8 +4,8 @@
 #include <random>
 
 #include "calc_fixture.h"
-#include "chart/averages.h"
-#include "chart/oscillators.h"
+#include "chart/calc/averages.h"
+#include "chart/calc/oscillators.h"
 
 namespace zen {
 namespace {

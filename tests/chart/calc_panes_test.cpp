@@ -3,8 +3,8 @@
 #include <array>
 
 #include "calc_fixture.h"
-#include "chart/margin_bars.h"
-#include "chart/rci_panel.h"
+#include "chart/pipeline/margin_bars.h"
+#include "chart/pipeline/rci_panel.h"
 
 namespace zen {
 namespace {

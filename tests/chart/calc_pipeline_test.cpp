@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "chart/chart_pipeline.h"
-#include "chart/console_sink.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/draw/console_sink.h"
 #include "console/console_state.h"
-#include "chart/rci.h"
+#include "chart/calc/rci.h"
 #include "chart/tools/signal_summary.h"
 #include "runtime/files.h"
 #include "runtime/temp_home.h"

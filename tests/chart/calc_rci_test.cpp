@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "chart/rci.h"
+#include "chart/calc/rci.h"
 
 namespace zen {
 namespace {

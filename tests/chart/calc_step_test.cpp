@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/chart_step.h"
+#include "chart/pipeline/chart_step.h"
 
 namespace zen {
 namespace {

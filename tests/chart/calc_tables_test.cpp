@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "chart/chart_state.h"
+#include "program/chart_state.h"
 #include "runtime/failure_of.h"
 
 namespace zen {

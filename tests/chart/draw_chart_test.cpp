@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "chart/chart_entry.h"
-#include "chart/chart_pipeline.h"
-#include "chart/holding_profit.h"
+#include "chart/screens/chart_entry.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/calc/holding_profit.h"
 #include "runtime/number_text.h"
 #include "chart/list_fixture.h"
 #include "store/master_record.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_entry.h"
-#include "chart/chart_pipeline.h"
+#include "chart/screens/chart_entry.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "chart/list_fixture.h"
 #include "runtime/files.h"
 #include "store/master_record.h"

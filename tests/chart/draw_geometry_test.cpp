@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "chart/chart_geometry.h"
+#include "chart/calc/chart_geometry.h"
 #include "chart/list_fixture.h"
 
 namespace zen {

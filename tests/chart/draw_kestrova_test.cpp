@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calc_fixture.h"
-#include "chart/chart_pipeline.h"
-#include "chart/console_sink.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/draw/console_sink.h"
 #include "chart/list_fixture.h"
 #include "console/console_state.h"
 #include "runtime/files.h"

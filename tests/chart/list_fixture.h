@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/fixture_home.h"
-#include "app/key_script.h"
+#include "runtime/key_script.h"
 #include "app/menus.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "app/screen_loop.h"
-#include "chart/stock_list.h"
+#include "chart/screens/stock_list.h"
 #include "runtime/encoding.h"
 #include "runtime/headless_backend.h"
 #include "store/holdings_file.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chart/list_fixture.h"
-#include "chart/stock_prompt.h"
+#include "chart/screens/stock_prompt.h"
 
 namespace zen {
 namespace {

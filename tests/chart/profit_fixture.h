@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_sink.h"
+#include "program/chart_sink.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/temp_home.h"

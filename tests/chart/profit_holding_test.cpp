@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/holding_profit.h"
+#include "chart/calc/holding_profit.h"
 #include "chart/profit_fixture.h"
 #include "runtime/encoding.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/key_script.h"
+#include "runtime/key_script.h"
 #include "console/console_state.h"
 #include "runtime/encoding.h"
 #include "runtime/runtime.h"

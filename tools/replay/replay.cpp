@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/headless_session.h"
-#include "app/key_script.h"
+#include "runtime/key_script.h"
 #include "runtime/clock.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // fields these tools write (Kestrova marks, reverse-watch shape, three-line-break turn) as they
 // are. Each tool replaces its entry here when it is built. ComputeKestrovaChart may keep its own
 // averages in DS() and DL(): the chart takes its volume averages after it returns.
-#include "chart/chart_inputs.h"
-#include "chart/chart_state.h"
+#include "chart/calc/chart_inputs.h"
+#include "program/chart_state.h"
 
 namespace zen {
 

@@ -3,8 +3,8 @@
 // the signal string, stored with six other values of the newest bar in the stock's master record.
 #include <string>
 
-#include "chart/chart_inputs.h"
-#include "chart/chart_state.h"
+#include "chart/calc/chart_inputs.h"
+#include "program/chart_state.h"
 
 namespace rt {
 class FileTable;

@@ -1,0 +1,24 @@
+#pragma once
+// Moving averages of volume and price (running sums), the deviation rate from the long average,
+// the 25-bar mean and its population deviation (Bollinger bands), and their drawing.
+#include "chart/calc/chart_inputs.h"
+#include "program/chart_state.h"
+
+namespace zen {
+
+// MSL, LL, LFL from the daily or weekly settings.
+void TakeAveragePeriods(ChartState& c, const ChartInputs& in);
+
+// DS(), DL(): screen y of the short and medium volume averages.
+void ComputeVolumeAverages(ChartState& c);
+
+// MS(), ML(), L3() as screen y, KAIRI() in percent.
+void ComputePriceAverages(ChartState& c);
+
+// AVL(), BSD(), BB1(), BB2(); KAIRI150 and the deviation cross-up flag RKF.
+void ComputeBollinger(ChartState& c);
+
+// The three averages and the four band lines (BL1, BL2, BL11, BL22 are filled here).
+void DrawAveragesAndBands(ChartState& c);
+
+}  // namespace zen

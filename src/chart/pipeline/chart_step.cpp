@@ -1,0 +1,65 @@
+#include "chart/pipeline/chart_step.h"
+
+#include "program/program.h"
+#include "chart/calc/holding_profit.h"
+#include "console/image_objects.h"
+#include "store/holding_link.h"
+#include "store/master_record.h"
+#include "store/stock_master.h"
+
+namespace zen {
+
+Next FinishChartAndStep(Program& p) {
+    ChartState& c = p.chart;
+    rt::FileTable& files = p.rt.files;
+    MarketState& m = p.market;
+    const int RC = m.RC;
+    const StockMasterRecord record = MasterBuffer(files, 1);
+    p.tables.attr.FSTK(RC) = record.Get(mf::FSTK);
+    const float F0 = record.Get(mf::F0);
+    p.series.bars.F0 = F0;
+    if (c.STKF == 0 && p.tables.attr.FSTK(RC) != 0) {
+        PutMasterRecord(files, 1, RC);  // the holding routines read the record from the file
+        StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, F0);
+        ComputeHoldingProfit(files, m.XD, p.holdings, p.flags, p.tables, c, RC, F0, p.app.modes.AT);
+        ReadMasterRecord(files, 1, RC);
+    }
+    PutMasterRecord(files, 1, RC);
+    if (p.app.modes.AT == 0) return RC > m.IX ? p.console.mainMenu : c.exits.chartMenu;
+    m.RC = RC + 1;
+    c.STKF = 0;
+    if (m.RC <= c.exits.ENO) return c.exits.continueRun;
+    DeleteLogoBitmap(p.rt, p.console);
+    DeleteFigure(p.rt, 1);
+    if (p.settings.SEQU == 1) return AdvanceToNextMarket(p);
+    return c.exits.selectionAMenu;
+}
+
+NextMarket MarketAfter(float SIJO) {
+    if (SIJO == 2) return {3, 2};
+    if (SIJO == 3) return {1, 3};
+    return {2, 1};
+}
+
+Next AdvanceToNextMarket(Program& p) {
+    MarketState& m = p.market;
+    p.console.FBMP = 0;
+    const NextMarket next = MarketAfter(m.SIJO);
+    m.SIJO = static_cast<float>(next.SIJO);
+    p.settings.FAT = static_cast<float>(next.FAT);
+    m.KD = MarketDirectory(m.XD, m.SIJO);
+    // The market's own directory is kept without its final backslash, as start-up builds it.
+    std::string& own = next.SIJO == 1 ? m.KD1 : next.SIJO == 2 ? m.KD2 : m.KD3;
+    own = m.KD.substr(0, m.KD.size() - 1);
+    p.rt.files.Close(1);
+    p.rt.files.Close(2);
+    p.flags.FGF = false;
+    p.flags.FLF = false;
+    OpenStockMaster(p.rt.files, m, p.flags);
+    LoadStockMaster(p.rt.files, m, p.tables, p.flags);
+    if (next.SIJO == 1) return p.chart.exits.selectionAMenu;
+    m.RC = 1;
+    return p.chart.exits.continueRun;
+}
+
+}  // namespace zen

@@ -1,0 +1,188 @@
+#include "chart/screens/chart_entry.h"
+
+#include <string>
+
+#include "program/program.h"
+#include "chart/calc/chart_bars.h"
+#include "chart/screens/chart_key_wait.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/pipeline/chart_step.h"
+#include "chart/calc/holding_profit.h"
+#include "chart/screens/stock_list.h"
+#include "program/failure_site.h"
+#include "console/keyboard_helpers.h"
+#include "console/screen_text.h"
+#include "runtime/number_text.h"
+#include "store/holding_link.h"
+#include "store/master_record.h"
+#include "store/price_file.h"
+#include "store/stock_master.h"
+
+namespace zen {
+namespace {
+
+// The first stock from RC on (backward with JB5 set) that keeps weekly bars; RC unchanged when
+// there is none.
+bool MoveToStockWithWeeklyBars(Program& p) {
+    const int step = p.chart.JB5 == 1 ? -1 : 1;
+    for (int J = p.market.RC; J >= 1 && J <= p.market.IX; J += step) {
+        if (p.tables.attr.DWW(J) != 0) {
+            p.market.RC = J;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Master record RC into file 1's buffer; a master found closed is opened and loaded again.
+void ReadChartedRecord(Program& p) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            ReadMasterRecord(p.rt.files, 1, p.market.RC);
+            return;
+        } catch (const rt::RuntimeError& e) {
+            if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries)
+                throw SiteFailure{Site::ChartEntryMasterRead, e};
+        }
+        OpenStockMaster(p.rt.files, p.market, p.flags);
+        LoadStockMaster(p.rt.files, p.market, p.tables, p.flags);
+    }
+}
+
+bool Chartable(PriceFileResult r) { return r == PriceFileResult::Done || r == PriceFileResult::PartialRing; }
+
+// The stock keeps no bars of this timeframe: say so and go back to the list at the stock.
+Next NoBarsToChart(Program& p) {
+    rt::Runtime& r = p.rt;
+    r.console.SetTextWindow(0, 24);
+    r.console.Color(7, 0);
+    r.console.Cls();
+    const std::string code = p.market.KCD;
+    PrintAt(r.console, 10, 12, 6, "銘柄 ");
+    r.console.PrintSjis(code);
+    r.console.Print(p.app.modes.FDW == 2 ? " の週足データがありません" : " の日足データがありません");
+    PrintAt(r.console, 10, 14, 7, "確認=[SPC]");
+    FlushKeyboard(r);
+    WaitForSpace(r);
+    const int RC = p.market.RC;
+    const Next list = ShowStockList(p);
+    p.market.RC = RC;
+    p.chartEntry.list.KDTA = RC;
+    return list;
+}
+
+ConsoleSink& WindowSink(Program& p) {
+    auto& sink = p.chartEntry.sink;
+    if (!sink) sink = std::make_unique<ConsoleSink>(p.rt, p.console);
+    return *sink;
+}
+
+Next ComputeChartAndStep(Program& p, ChartRun& run) {
+    ComputeAndDrawChart(run);
+    if (!p.chart.exits.chartMenu) p.chart.exits.chartMenu = AwaitChartKey;
+    return FinishChartAndStep(p);
+}
+
+}  // namespace
+
+ChartInputs TakeChartInputs(const Program& p) {
+    const Settings& s = p.settings;
+    ChartInputs in;
+    in.AT = p.app.modes.AT;
+    in.JDISP = static_cast<int>(s.JDISP);
+    in.FDW = p.app.modes.FDW;
+    in.SFT = p.app.modes.SFT;
+    in.VOL3 = p.series.bars.VOL3;
+    in.RC = p.market.RC;
+    in.KCD = p.market.KCD;
+    in.MD = p.app.MD;
+    in.KMS = s.KMS;
+    in.KML = s.KML;
+    in.MLL = s.MLL;
+    in.WMS = s.WMS;
+    in.WML = s.WML;
+    in.WLL = s.WLL;
+    in.RSIH = s.RSIH;
+    in.RSIL = s.RSIL;
+    in.RCIH = s.RCIH;
+    in.RCIL = s.RCIL;
+    in.RCI1 = s.RCI1;
+    in.RCI2 = s.RCI2;
+    in.TKN = s.TKN;
+    in.KJN = s.KJN;
+    return in;
+}
+
+Next StartAnalysisAtStock(Program& p) {
+    if (p.app.modes.AT != 0 && p.chartEntry.beginAnalysisRun) {
+        p.rt.console.SetTextWindow(8, 11);
+        p.rt.console.Cls();
+        return p.chartEntry.beginAnalysisRun;
+    }
+    return ShowChartForStock(p);
+}
+
+Next ShowChartForStock(Program& p) {
+    if (p.chart.MAVORT == 0) p.chart.MSDS = 0;
+    if (p.app.modes.AT == 0) {
+        p.rt.console.SetTextWindow(0, 22);
+        p.rt.console.Color(7, 0);
+        p.rt.console.Cls();
+    }
+    if (p.app.modes.FDW == 2 && p.market.IX != p.settings.TW) {
+        if (!MoveToStockWithWeeklyBars(p) && p.app.modes.AT == 0) return ShowStockList;
+    }
+    return LoadStockAndChart(p);
+}
+
+Next LoadStockAndChart(Program& p) {
+    rt::FileTable& files = p.rt.files;
+    MarketState& m = p.market;
+    PriceSeries& series = p.series.bars;
+    const int RC = m.RC;
+    ReadChartedRecord(p);
+    m.KCD = p.tables.index.CD(1, RC).substr(0, 4);
+    if (!IsStockCode(m.KCD)) return NoBarsToChart(p);
+    const std::string DKR = BuildPriceFilePath(m.KCD, m.KD);
+    p.app.modes.SFT = p.app.modes.FDW == 1 ? DailyRing : WeeklyRing;
+    if (!Chartable(ReadPriceSeries(files, p.flags, DKR, p.app.modes.SFT, series)))
+        return NoBarsToChart(p);
+    p.tables.attr.F0(RC) = series.F0;
+
+    LinkHoldingToMaster(files, m, p.tables, p.holdings, p.flags, series.F0);
+    const float FSTK = ReadMasterRecord(files, 1, RC).Get(mf::FSTK);
+    p.tables.attr.FSTK(RC) = FSTK;
+    if (FSTK != 0) StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, series.F0);
+
+    ChartState& c = p.chart;
+    if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
+    CopyBars(series, c.bars);
+    if (c.STKF == 0 && p.tables.attr.FSTK(RC) != 0)
+        ComputeHoldingProfit(files, m.XD, p.holdings, p.flags, p.tables, c, RC, series.F0,
+                             p.app.modes.AT);
+
+    ReadMasterRecord(files, 1, RC);
+    // The bars were read from the price file just now and nothing has changed them since: the
+    // cloud takes them from memory instead of reading the file a second time.
+    ChartRun run{c, TakeChartInputs(p), files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
+                 &p.tables.attr, p.rt.clock.get()};
+    return ComputeChartAndStep(p, run);
+}
+
+Next RecomputeChart(Program& p) {
+    ChartState& c = p.chart;
+    if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
+    CopyBars(p.series.bars, c.bars);
+    ReadMasterRecord(p.rt.files, 1, p.market.RC);
+    // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
+    const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
+    ChartRun run{c, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};
+    run.rereadBars = [&p, DKR](ChartSeries& bars) {
+        PriceSeries& s = p.series.bars;
+        if (Chartable(ReadPriceSeries(p.rt.files, p.flags, DKR, p.app.modes.SFT, s)))
+            CopyBars(s, bars);
+    };
+    return ComputeChartAndStep(p, run);
+}
+
+}  // namespace zen

@@ -1,0 +1,36 @@
+#include "chart/screens/chart_key_wait.h"
+
+#include "app/menus.h"
+#include "program/program.h"
+#include "chart/screens/stock_list.h"
+#include "chart/draw/stock_list_page.h"
+#include "console/keyboard_helpers.h"
+#include "console/screen_text.h"
+#include "console/window_frame.h"
+
+namespace zen {
+
+Next AwaitChartKey(Program& p) {
+    rt::Runtime& r = p.rt;
+    DrawScrollArrows(r);
+    r.console.SetTextWindow(23, 1);
+    r.console.Color(7, 0);
+    r.console.Cls();
+    PrintAt(r.console, 7, 23, 7, "2)銘ﾘｽﾄ");
+    PrintAt(r.console, 53, 23, 7, "9)総合ﾒﾆｭｰ");
+    for (;;) {
+        FlushKeyboard(r);
+        const int key = r.keyboard.WaitKey();
+        if (key == '2') {
+            p.chart.ECP = 0;
+            RestoreLogicalWindow(r, p.console);
+            return ShowStockList;
+        }
+        if (key == '9') {
+            p.chart.ECP = 0;
+            return ShowMainMenu;
+        }
+    }
+}
+
+}  // namespace zen

@@ -1,0 +1,148 @@
+#pragma once
+// The chart screen's state: its modes, the working copy of the bars it computes on, the per-bar
+// work tables, the results later stages and panels read, the signal counters and the RCI cache.
+// Tables are indexed by bar number (1..150, 150 the newest; 0 and 151 exist because the
+// computation touches them); per-stock tables by registration number (1..6000). An index
+// outside a table is the runtime's error 9, never a stray write into the next table.
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "program/chart_sink.h"
+#include "console/flow.h"
+#include "store/bounded_table.h"
+
+namespace zen {
+
+inline constexpr int ChartBars = 150;
+inline constexpr int ChartStocks = 6000;
+
+using BarTable = FixedTable<float, ChartBars + 1>;
+using BarInts = FixedTable<std::int16_t, ChartBars + 1>;
+using StockTable = FixedTable<float, ChartStocks>;
+
+// The bars the chart works on. The chart copies the stock's series here before it computes,
+// because it replaces closes of 0 for drawing and those replacements must never reach a series
+// that is later written back to the price file.
+struct ChartSeries {
+    BarTable MD{}, O{}, H{}, L{}, F{}, D{};
+};
+
+// The rules that add to the signal counters; each adds at most once per chart computation, so
+// evaluating an indicator again for the same chart (a pane redrawn) never changes the stored
+// signal string.
+enum class SignalSource {
+    CrossingSell, RsiBuy, RsiSell, RciBuy, RciSell,
+    ReverseWatchBuy, ThreeLineBreakBuy, KagiBuy, KagiSell,
+    Count
+};
+
+struct RciCache {
+    BarInts P1RC{};           // last short-period series
+    BarInts P2RC{};           // last long-period series
+    std::string RCD_s;        // code of the stock the cache belongs to
+    int RCOT = 0;             // request counter
+    int FDW = 0;              // timeframe of P1RC
+    float RCI1 = 0;           // short period of P1RC
+    BarTable closes{};        // the closes P1RC was computed from: any change of the bars
+                              // (a typed current bar, an update) makes the cache stale
+    bool valid = false;
+};
+
+// Where the chart goes when a computation is finished, set by the screens that own those places:
+// the chart menu, and for the automatic run the head of its loop and the menu a finished run
+// shows. ENO is the last registration number of the run.
+struct ChartExits {
+    Next chartMenu;
+    Next continueRun;
+    Next selectionAMenu;
+    int ENO = 0;
+};
+
+struct ChartState {
+    ChartSink* sink = &nullSink;  // set to the console sink by the chart screen
+    ChartExits exits;
+
+    // Modes of the chart screen.
+    int MAVORT = 0;    // 1 in Kestrova mode
+    int DWC = 0;       // daily/weekly switch in progress
+    int KB = 150;      // bar under the cursor
+    int SB = 24;       // margin week of the cursor bar
+    int RCIG = 0;      // lower pane shows the RCI lines
+    int SCHART = 0;    // margin balance bars on show
+    int ECP = 0;       // financial summary on show
+    int HIGP = 0, HIGE = 0, HIGPS = 0, WHIGE = 0;  // Kestrova wick-candle modes
+    int MSDS = 0;      // Kestrova candles on show: no breakout pass
+    int STKF = 0;      // holding profit already computed for this stock
+    int RTUP = 0;      // a typed current bar is on show
+    int KINKO = 0;     // cloud values current
+    int JB5 = 0;       // direction of the weekly-data search: 0 forward, 1 backward
+    int MAL = 0;       // pane-change marker: 0 none, 1 key "4", 2 [SPC] from the RCI pane
+    int FSUB = 0;      // lower-pane labels overwritten by the tools or the summary
+    int SUBM = 0;      // chart tools menu active
+    int FGE = 0;       // cursor line drawn
+    int CURI = 0;      // code of the key just read
+    int BI = 49;       // bar cursor start
+    int FCLD = 0;      // 1: a screening list asks for the cloud on each chart
+    int FSELB = 0;     // 1: walking a selection-B list; no signal summary is stored
+
+    // Periods in use: short, medium, long.
+    float MSL = 0, LL = 0, LFL = 0;
+
+    ChartSeries bars;
+
+    // Work tables.
+    BarTable IQ{}, BT{}, MS{}, ML{}, L3{}, KAIRI{}, AVL{}, BSD{}, BB1{}, BB2{};
+    BarTable BL1{}, BL2{}, BL11{}, BL22{}, DS{}, DL{};
+    BarTable VRTIO{}, PL{}, RSI{};
+    BarInts RCI{};
+    BarTable TENKAN{}, KIJUN{}, SENKOA{}, SENKOB{}, SENA{}, SENB{};
+    StockTable FRSI{};  // newest RSI of each stock
+    StockTable RW{};    // reverse-watch buy shape of each stock (set by the chart tools)
+
+    // Results.
+    float MAX = 0, MIN = 0, KMAX = 0, KMIN = 0;
+    float GMINI = 0, PX = 1, KFD = 1, DDX = 1, TQ = 0, MQ = 0;
+    float DIXA = 1;
+    int FMX = 0, FMN = 0, UHIGE = 0, FBT = 0, RKF = 0, R3 = 0;
+    float KAIRI150 = 0;  // deviation rate of bar 150; KAIRI is taken by the per-bar table
+    float X = 0, X2 = 0, Y5 = 0;
+    float VR0 = 0;
+    int NOD = 0;         // short RCI period, for the RCI pane labels
+    float RCIT = 0;      // period of the RCI request
+    int FKIN = 0;        // Ichimoku cloud state
+    float PAT = 0;       // newest margin buy/sell ratio
+    int TAJI = 0;
+    std::string SB_s;    // the signal string of the last computation
+
+    // Signal counters of the current computation.
+    float USIGN = 0, BSIGN = 0;
+    int YW = 0;
+    std::bitset<static_cast<int>(SignalSource::Count)> counted;
+
+    RciCache rciCache;
+
+    void ClearSignals() {
+        USIGN = 0;
+        BSIGN = 0;
+        YW = 0;
+        counted.reset();
+    }
+    // Adds one sell or buy signal for `source` unless it already counted in this computation.
+    void AddSignal(SignalSource source) {
+        const auto bit = static_cast<std::size_t>(source);
+        if (counted.test(bit)) return;
+        counted.set(bit);
+        switch (source) {
+            case SignalSource::CrossingSell:
+            case SignalSource::RsiSell:
+            case SignalSource::RciSell:
+            case SignalSource::KagiSell: USIGN += 1; break;
+            default: BSIGN += 1; break;
+        }
+    }
+
+    static inline NullSink nullSink;
+};
+
+}  // namespace zen
