@@ -98,7 +98,7 @@ void Chart(Input& input) {
     c.sink = &h.sink;
     c.FCLD = modes & 16 ? 1 : 0;
     zen::ChartSeries bars;
-    for (int I = 1; I <= zen::ChartBars; ++I)
+    for (int I = 1; I <= zen::IA; ++I)
         for (zen::BarTable* t : {&bars.MD, &bars.O, &bars.H, &bars.L, &bars.F, &bars.D}) (*t)[I] = input.Single();
     float UN[25] = {}, KN[25] = {}, UX = 0;
     for (int J = 1; J <= 24; ++J) {

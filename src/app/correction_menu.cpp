@@ -1,30 +1,40 @@
 #include "app/menus.h"
-#include "app/pending_screen.h"
-#include "program/program.h"
 #include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
+#include "program/program.h"
+#include "store/master_guards.h"
 
 namespace zen {
 namespace {
 
-// The correction modes an item starts its screen with (the menu cleared them all on entry).
+// The screen an item opens and the correction modes it starts with (the menu cleared them all on
+// entry).
 struct CorrectionItem {
     char key;
+    Screen entry;
     int FDW, SFT, EM, SFG, SLAM, ABNM;
     const char* name;
+
+    bool SetIn(const Program& p) const {
+        const ScreenModes& s = p.app.modes;
+        const MenuModes& m = p.app.menus;
+        return s.FDW == FDW && s.SFT == SFT && m.EM == EM && m.SFG == SFG && m.SLAM == SLAM &&
+               m.ABNM == ABNM;
+    }
 };
 
+constexpr Screen List = Screen::CorrectionStockList;
 constexpr CorrectionItem kItems[] = {
-    {'0', 1, 1, 0, 0, 0, 0, "日足データの閲覧修正"},
-    {'1', 2, 16, 0, 0, 0, 0, "週足データの閲覧修正"},
-    {'2', 0, 0, 1, 0, 0, 0, "業績データの更新修正"},
-    {'3', 3, 0, 0, 1, 0, 0, "信用データの閲覧修正"},
-    {'4', 0, 0, 1, 0, 1, 0, "銘柄リスト→選択修正"},
-    {'5', 0, 0, 0, 0, 0, 0, "銘柄の並べ替え・整列"},
-    {'6', 0, 0, 0, 0, 0, 0, "株価信用データの削除"},
-    {'7', 0, 0, 0, 0, 0, 1, "異常桁数値発生の訂正"},
+    {'0', List, 1, 1, 0, 0, 0, 0, "日足データの閲覧修正"},
+    {'1', List, 2, 16, 0, 0, 0, 0, "週足データの閲覧修正"},
+    {'2', List, 0, 0, 1, 0, 0, 0, "業績データの更新修正"},
+    {'3', List, 3, 0, 0, 1, 0, 0, "信用データの閲覧修正"},
+    {'4', List, 0, 0, 1, 0, 1, 0, "銘柄リスト→選択修正"},
+    {'5', Screen::StockSortMenu, 0, 0, 0, 0, 0, 0, "銘柄の並べ替え・整列"},
+    {'6', Screen::BulkDeletion, 0, 0, 0, 0, 0, 0, "株価信用データの削除"},
+    {'7', List, 0, 0, 0, 0, 0, 1, "異常桁数値発生の訂正"},
 };
 
 void DrawLeftPanel(Program& p) {
@@ -55,6 +65,12 @@ void DrawRightPanel(Program& p) {
 
 }  // namespace
 
+std::string_view CorrectionItemName(const Program& p) {
+    for (const CorrectionItem& item : kItems)
+        if (item.entry == List && item.SetIn(p)) return item.name;
+    return "";
+}
+
 Next ShowDataCorrectionMenu(Program& p) {
     rt::Console& con = p.rt.console;
     con.SetTextWindow(0, 24);
@@ -65,7 +81,7 @@ Next ShowDataCorrectionMenu(Program& p) {
     s.FDW = s.SFT = 0;
     m.EM = m.SFG = m.SLAM = m.ABNM = m.CORCT = m.FML = 0;
 
-    RunMasterGuards(p);
+    RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
 
     FlushKeyboard(p.rt);
     DrawSubMenuFrame(p, "修正");
@@ -91,9 +107,9 @@ Next ShowDataCorrectionMenu(Program& p) {
         m.SFG = item.SFG;
         m.SLAM = item.SLAM;
         m.ABNM = item.ABNM;
-        return NotYetAvailable(p, item.name, ShowDataCorrectionMenu);
+        return p.screens[item.entry];
     }
-    return ShowMainMenu;
+    return p.screens[Screen::MainMenu];
 }
 
 }  // namespace zen

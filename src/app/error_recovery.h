@@ -1,20 +1,22 @@
 #pragma once
 // The one recovery point for every runtime failure that leaves the routine it happened in: the
-// failure is looked up in the recovery table and the matching row decides where the system goes
-// on; a failure no row covers ends in the diagnostic screen.
-#include "program/failure_site.h"
-#include "console/flow.h"
+// screen loop keeps the failure and continues at RecoverFromFailure, a screen like any other, so
+// that a failure inside a message screen is recovered from in the same way. The failure is
+// looked up in the recovery table and the matching row decides where the system goes on; a
+// failure that no row covers ends in the diagnostic screen.
 #include "app/recovery_table.h"
+#include "console/flow.h"
+#include "runtime/error.h"
 
 namespace zen {
 
-// The site a failure happened at when no AtSite named it: the store reports its own operations
-// in the failure's op.
-Site SiteOfOperation(rt::Op op);
+// The failure the screen loop kept (AppState::failure), taken and acted on: the screen the
+// matching row continues at, its message screen, or the diagnostic.
+Next RecoverFromFailure(Program& p);
 
 // Shows what the matching row asks for and returns the screen to go on with (EndProgram when the
 // program ends).
-Next HandleRuntimeError(Program& p, const rt::RuntimeError& e, Site site);
+Next HandleRuntimeError(Program& p, const rt::RuntimeError& e);
 
 // The message screens; each returns the screen it continues at: the row's target where the
 // message goes on at a screen, EndProgram where it ends the program.
@@ -24,6 +26,6 @@ Next ShowRecoveryMessage(Program& p, RecoveryMessage m, RecoveryTarget then);
 Next ShowDiagnosticScreen(Program& p, const rt::RuntimeError& e);
 
 // The screen a recovery continues at.
-Next RecoveryScreen(Program& p, RecoveryTarget t);
+Next RecoveryScreen(const Program& p, RecoveryTarget t);
 
 }  // namespace zen

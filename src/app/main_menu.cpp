@@ -1,15 +1,15 @@
+#include <optional>
 #include <string>
 
 #include "app/menus.h"
-#include "app/pending_screen.h"
-#include "program/program.h"
-#include "chart/screens/stock_list.h"
 #include "console/image_objects.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
+#include "program/program.h"
+#include "store/file_numbers.h"
 #include "store/holdings_file.h"
-#include "store/stock_master.h"
+#include "store/master_guards.h"
 
 namespace zen {
 namespace {
@@ -113,23 +113,21 @@ void DrawOwnPanel(Program& p) {
     PrintAt(con, 60, 9, "8  投資成績記録");
 }
 
-// Step 6 of the main menu. The holdings load continues at the main menu when the file holds no
+// The guards, with the holdings opened between the master's open and its load, unless a reset
+// request skips them once. The holdings load continues at the main menu when the file holds no
 // holding; it has set its open flag by then, so the new entry does not load it again.
-Next MainMenuGuards(Program& p) {
+std::optional<Next> MainMenuGuards(Program& p) {
     if (p.app.RESET == 0) {
-        if (!p.flags.FGF)
-            OpenStockMaster(p.rt.files, p.market, p.flags);
-        p.app.FDM = 1;
+        OpenMasterIfClosed(p.rt.files, p.market, p.flags);
         if (!p.flags.FSTF &&
             OpenAndLoadHoldings(p.rt.files, p.market.XD, p.holdings, p.flags) ==
                 HoldingsLoad::Empty)
             return ShowMainMenu;
-        if (!p.flags.FLF &&
-            LoadStockMaster(p.rt.files, p.market, p.tables, p.flags) == MasterLoad::OverCapacity)
+        if (LoadMasterIfCleared(p.rt.files, p.market, p.tables, p.flags) == MasterLoad::OverCapacity)
             PrintAt(p.rt.console, 2, 22, 6, MasterOverCapacityMessage);
     }
     p.app.RESET = 0;
-    return {};
+    return std::nullopt;
 }
 
 // A digit key: the title images go, file 3 is freed for the price files, and the screen of the
@@ -137,7 +135,7 @@ Next MainMenuGuards(Program& p) {
 Next LeaveOnDigit(Program& p, int key) {
     rt::Console& con = p.rt.console;
     DeleteTitleBitmaps(p.rt, p.console);
-    p.rt.files.Close(3);
+    p.rt.files.Close(SettingsFile);
     p.flags.FCL = false;
     p.flags.KF = false;
     con.ShowCursor(false);
@@ -145,23 +143,24 @@ Next LeaveOnDigit(Program& p, int key) {
         con.Color(7, 0);
         con.Cls();
     };
+    const ScreenTable& screens = p.screens;
     switch (key) {
         case '0':
             clearBlack();
             p.chart.MAVORT = 1;
-            return ShowStockList;
+            return screens[Screen::StockList];
         case '1':
             clearBlack();
-            return ShowStockList;
+            return screens[Screen::StockList];
         case '2':
             clearBlack();
-            return NotYetAvailable(p, "連続自動分析", ShowMainMenu);
-        case '3': return NotYetAvailable(p, "売買銘柄選別", ShowMainMenu);
-        case '4': return ShowUpdateMenu;
-        case '5': return ShowDataCorrectionMenu;
-        case '6': return NotYetAvailable(p, "新規銘柄登録・削除・転送", ShowMainMenu);
-        case '7': return NotYetAvailable(p, "自己持株管理", ShowMainMenu);
-        case '8': return NotYetAvailable(p, "投資成績記録", ShowMainMenu);
+            return screens[Screen::AutomaticRun];
+        case '3': return screens[Screen::SelectionAMenu];
+        case '4': return screens[Screen::UpdateMenu];
+        case '5': return screens[Screen::CorrectionMenu];
+        case '6': return screens[Screen::EditMenu];
+        case '7': return screens[Screen::HoldingsMenu];
+        case '8': return screens[Screen::TradeRecordMenu];
         default:
             con.SetTextWindow(0, 24);
             con.Cls();
@@ -203,7 +202,7 @@ Next ShowMainMenu(Program& p) {
     DrawUpdatePanel(p);
     DrawDataPanel(p);
     DrawOwnPanel(p);
-    if (Next again = MainMenuGuards(p)) return again;
+    if (const std::optional<Next> again = MainMenuGuards(p)) return *again;
     PrintAt(con, 60, 13, 6, "9  全作業の終了 ");
 
     con.ShowCursor(true);
@@ -212,24 +211,17 @@ Next ShowMainMenu(Program& p) {
         FlushKeyboard(p.rt);
         const int key = p.rt.keyboard.WaitKey();
         if (key == rt::key::Esc) {
-            if (p.market.SIJO != 1) return RefuseIndustryMenu(p);
+            if (p.market.SIJO != 1) return RefuseIndustryMenu;
             DeleteTitleBitmaps(p.rt, p.console);
             p.app.modes.KGUP = 0;
-            return NotYetAvailable(p, "業種別管理", ShowMainMenu);
+            return p.screens[Screen::IndustryMenu];
         }
         if (key == rt::key::Space) {
             DeleteTitleBitmaps(p.rt, p.console);
-            return NotYetAvailable(p, "条件設定", ShowMainMenu);
+            return p.screens[Screen::CustomisationScreen];
         }
         if (key >= '0' && key <= '9') return LeaveOnDigit(p, key);
     }
-}
-
-void RunMasterGuards(Program& p) {
-    if (!p.flags.FGF)
-        OpenStockMaster(p.rt.files, p.market, p.flags);
-    p.app.FDM = 1;
-    if (!p.flags.FLF) LoadStockMaster(p.rt.files, p.market, p.tables, p.flags);
 }
 
 }  // namespace zen

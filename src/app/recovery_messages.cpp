@@ -1,8 +1,7 @@
 #include "app/error_recovery.h"
-#include "app/menus.h"
-#include "program/program.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
+#include "program/program.h"
 #include "store/price_file.h"
 
 namespace zen {
@@ -37,7 +36,7 @@ Next DataDirectoriesNotSet(Program& p) {
     WaitForSpace(p.rt);
     ClearBand(con, 0, 24);
     p.app.RESET = 1;
-    return ShowMainMenu;
+    return p.screens[Screen::MainMenu];
 }
 
 Next ImageMissing(Program& p) {

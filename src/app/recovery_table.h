@@ -17,7 +17,7 @@ enum class RecoveryKind {
     ContinueAt,  // continue at a screen, abandoning everything in progress
 };
 
-// The message screens of the recovery, in the order the users' manual numbers them.
+// The message screens of the recovery.
 enum class RecoveryMessage {
     None,
     DataDirectoriesNotSet,
@@ -30,7 +30,8 @@ enum class RecoveryMessage {
     CustomisationValues,
 };
 
-// Screens a recovery continues at; the screen loop turns them into the screens themselves.
+// Screens a recovery continues at; RecoveryScreen turns them into the entries of the screen
+// table.
 enum class RecoveryTarget {
     None,
     MainMenu,

@@ -2,25 +2,39 @@
 
 #include "app/error_recovery.h"
 #include "app/menus.h"
+#include "app/screen_wiring.h"
 #include "program/program.h"
 
 namespace zen {
+namespace {
+
+Next RunScreen(Program& p, Next next) {
+    if (!next.Wired()) rt::Fail(UnwiredScreenError, UnwiredScreenOp);
+    return next.fn(p);
+}
+
+}  // namespace
 
 void RunScreens(Program& p, Next next) {
-    while (next) {
+    while (!next.Ends()) {
         try {
-            next = next.fn(p);
+            next = RunScreen(p, next);
         } catch (const Jump& j) {
             next = j.next;
-        } catch (const SiteFailure& f) {
-            next = HandleRuntimeError(p, f.error, f.site);
         } catch (const rt::RuntimeError& e) {
-            next = HandleRuntimeError(p, e, SiteOfOperation(e.op));
+            // The recovery runs as the next screen, outside this handler: a failure while it
+            // shows its message comes back here like any other.
+            p.app.failure = e;
+            next = RecoverFromFailure;
         }
     }
 }
 
-std::unique_ptr<Program> MakeProgram(rt::Runtime& r) { return std::make_unique<Program>(r); }
+std::unique_ptr<Program> MakeProgram(rt::Runtime& r) {
+    auto p = std::make_unique<Program>(r);
+    WireAllScreens(p->screens);
+    return p;
+}
 
 void RunProgram(rt::Runtime& r) {
     auto p = MakeProgram(r);

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "app/menus.h"
-#include "program/program.h"
-#include "program/failure_site.h"
 #include "console/image_objects.h"
 #include "console/window_frame.h"
+#include "program/failure_site.h"
+#include "program/program.h"
 #include "runtime/number_text.h"
 #include "store/settings.h"
 
@@ -45,9 +45,6 @@ Next StartProgram(Program& p) {
     TakeWindowFrame(p.rt, p.console);
     TakeToday(p);
     p.console.FK10 = 0;
-    p.console.mainMenu = ShowMainMenu;
-    p.console.updateMenu = ShowUpdateMenu;
-    p.app.FDM = 1;
 
     p.settings.FAUTO = 0;
     p.app.NENF = 0;
@@ -64,7 +61,7 @@ Next StartProgram(Program& p) {
     p.app.FDRVD = DriveAnswers(p, 'D');
     p.app.FDRVE = DriveAnswers(p, 'E');
     p.app.FDRVF = DriveAnswers(p, 'F');
-    return ShowMainMenu;
+    return p.screens[Screen::MainMenu];
 }
 
 }  // namespace zen

@@ -1,13 +1,21 @@
 #include "app/menus.h"
-#include "app/pending_screen.h"
-#include "program/program.h"
 #include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/target_choice.h"
 #include "console/window_frame.h"
+#include "program/program.h"
+#include "store/master_guards.h"
 
 namespace zen {
+
+std::string_view UpdateListName(const Program& p) {
+    return p.app.menus.HIN != 0 ? "株価日足データの手入力更新" : "登録銘柄リスト";
+}
+
+std::string_view BatchUpdateName(const Program& p) {
+    return p.app.modes.FDW == 3 ? "信用取組データの一括更新" : "株価週足データの一括更新";
+}
 
 Next ShowUpdateMenu(Program& p) {
     rt::Console& con = p.rt.console;
@@ -19,7 +27,7 @@ Next ShowUpdateMenu(Program& p) {
     m.SP = m.ST = m.MUP = m.FG = m.UP = m.WAT = m.FAMS = m.YP = m.HIN = 0;
     p.app.modes.FLG = 0;
 
-    RunMasterGuards(p);
+    RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
 
     DrawSubMenuFrame(p, "更新");
     p.rt.graphics.Box(Lx(p.console, 210), Ly(p.console, 110), Lx(p.console, 590),
@@ -38,28 +46,29 @@ Next ShowUpdateMenu(Program& p) {
     con.Locate(24, 21);
 
     ScreenModes& s = p.app.modes;
+    const ScreenTable& screens = p.screens;
     switch (TakeSubMenuKey(p, "0123459")) {
         case '0':
             s.SFT = 1;
             s.FDW = 1;
-            return NotYetAvailable(p, "受信データの日足更新", ShowUpdateMenu);
+            return screens[Screen::ReceivedPriceImport];
         case '1':
             s.SFT = 1;
             s.FDW = 1;
             m.HIN = 1;
-            return NotYetAvailable(p, "株価日足データの手入力更新", ShowUpdateMenu);
+            return screens[Screen::UpdateStockList];
         case '2':
             s.SFT = 16;
             s.FDW = 2;
-            return NotYetAvailable(p, "株価週足データの一括更新", ShowUpdateMenu);
+            return screens[Screen::BatchUpdate];
         case '3':
             s.FDW = 3;
-            return NotYetAvailable(p, "信用取組データの一括更新", ShowUpdateMenu);
+            return screens[Screen::BatchUpdate];
         case '4':
-            s.FDW = ChooseDailyWeeklyTarget(p.rt, p.console, false);
-            return NotYetAvailable(p, "登録銘柄リスト", ShowUpdateMenu);
-        case '5': return ShowDataCorrectionMenu;
-        default: return ShowMainMenu;
+            s.FDW = ChooseDailyWeeklyTarget(p.rt, false, screens[Screen::MainMenu]);
+            return screens[Screen::UpdateStockList];
+        case '5': return screens[Screen::CorrectionMenu];
+        default: return screens[Screen::MainMenu];
     }
 }
 

@@ -3,8 +3,6 @@
 // window's frame taken at start-up, the shown-flags of the image objects and the F10 pause mode.
 #include <string>
 
-#include "console/flow.h"
-
 namespace zen {
 
 struct ConsoleState {
@@ -36,10 +34,6 @@ struct ConsoleState {
 
     // F10 pause: 0 not armed, 1 automatic run, 2 manual update loop.
     int FK10 = 0;
-
-    // The menus the shared routines continue at (set by start-up).
-    Next mainMenu;
-    Next updateMenu;
 };
 
 }  // namespace zen

@@ -6,17 +6,33 @@
 namespace zen {
 
 struct Program;
-struct Next;
+class Next;
 using ScreenFn = Next (*)(Program&);
 
-struct Next {
-    ScreenFn fn = nullptr;  // nullptr ends the program
+// Where the program goes on: a screen, or the end of the program. A Next made without either is
+// an entry that was never wired; the screen loop reports reaching one as a fault of the program,
+// never taking it for the end.
+class Next {
+public:
     constexpr Next() = default;
-    constexpr Next(ScreenFn f) : fn(f) {}  // NOLINT: a screen function is a Next
-    explicit operator bool() const { return fn != nullptr; }
+    constexpr Next(ScreenFn screen) : fn(screen) {}  // NOLINT: a screen function is a Next
+
+    static constexpr Next End() {
+        Next end;
+        end.ends_ = true;
+        return end;
+    }
+
+    constexpr bool Ends() const { return ends_; }
+    constexpr bool Wired() const { return ends_ || fn != nullptr; }
+
+    ScreenFn fn = nullptr;
+
+private:
+    bool ends_ = false;
 };
 
-inline constexpr Next EndProgram{};
+inline constexpr Next EndProgram = Next::End();
 
 struct Jump {
     Next next;

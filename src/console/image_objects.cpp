@@ -1,7 +1,7 @@
 #include "console/image_objects.h"
 
+#include "console/console_ops.h"
 #include "console/console_state.h"
-#include "program/failure_site.h"
 #include "console/window_frame.h"
 #include "runtime/encoding.h"
 
@@ -20,11 +20,12 @@ void LoadAndDraw(rt::Runtime& r, const ConsoleState& cs, int object, std::string
     r.images.Draw(object, Lx(cs, x), Ly(cs, y));
 }
 
-// Logo and version picture; a failing logo load is known to the recovery by its site.
-void ShowTitlePair(rt::Runtime& r, const ConsoleState& cs, Site logoSite, float lx, float ly,
-                   float vx, float vy) {
-    AtSite(logoSite, [&] { LoadAndDraw(r, cs, BITMAP1, "BMP\\ゼノバ2.bmp", lx, ly); });
-    AtSite(Site::LoadImage, [&] { LoadAndDraw(r, cs, BITMAP5, "BMP\\Version2.bmp", vx, vy); });
+void ShowLogo(rt::Runtime& r, const ConsoleState& cs, float x, float y) {
+    LoadAndDraw(r, cs, BITMAP1, "BMP\\ゼノバ2.bmp", x, y);
+}
+
+void ShowVersion(rt::Runtime& r, const ConsoleState& cs, float x, float y) {
+    LoadAndDraw(r, cs, BITMAP5, "BMP\\Version2.bmp", x, y);
 }
 
 }  // namespace
@@ -41,18 +42,23 @@ void CreateImageObjects(rt::Runtime& r) {
     for (int n = 6; n <= 14; ++n) r.images.Create(n);
 }
 
+// The menus' logo loads are told apart by the recovery; the other pictures fail as the runtime's
+// image load.
 void ShowMainMenuTitleBitmaps(rt::Runtime& r, ConsoleState& cs) {
-    ShowTitlePair(r, cs, Site::LoadMainMenuLogo, 220, 42, 448, 50);
+    rt::ReportAs(op::LoadMainMenuLogo, [&] { ShowLogo(r, cs, 220, 42); });
+    ShowVersion(r, cs, 448, 50);
     cs.FBMP0 = 1;
 }
 
 void ShowTitleBitmaps(rt::Runtime& r, ConsoleState& cs) {
-    ShowTitlePair(r, cs, Site::LoadSubMenuLogo, 170, 50, 370, 63);
+    rt::ReportAs(op::LoadSubMenuLogo, [&] { ShowLogo(r, cs, 170, 50); });
+    ShowVersion(r, cs, 370, 63);
     cs.FBMP1 = 1;
 }
 
 void ShowTitleBitmapsHigh(rt::Runtime& r, ConsoleState& cs) {
-    ShowTitlePair(r, cs, Site::LoadImage, 170, 27, 370, 40);
+    ShowLogo(r, cs, 170, 27);
+    ShowVersion(r, cs, 370, 40);
     cs.FBMP1 = 1;
 }
 
@@ -63,7 +69,7 @@ void DeleteTitleBitmaps(rt::Runtime& r, ConsoleState& cs) {
 }
 
 void ShowLogoBitmap(rt::Runtime& r, ConsoleState& cs) {
-    AtSite(Site::LoadImage, [&] { LoadAndDraw(r, cs, BITMAP1, "BMP\\ゼノバ2.bmp", 240, 48); });
+    ShowLogo(r, cs, 240, 48);
     cs.FBMP3 = 1;
 }
 
@@ -75,8 +81,7 @@ void DeleteLogoBitmap(rt::Runtime& r, ConsoleState& cs) {
 void ShowFigure(rt::Runtime& r, const ConsoleState& cs, int k) {
     const int object = FigureObject(k);
     const std::string name = FigureFile(k);
-    const Site site = static_cast<Site>(static_cast<int>(Site::LoadFigure1) + (k - 1) % 10);
-    AtSite(site, [&] {
+    rt::ReportAs(op::LoadFigure(k), [&] {
         try {
             r.images.Load(object, cs.BD_s + name);
         } catch (const rt::RuntimeError& e) {
@@ -92,10 +97,8 @@ void ShowFigure(rt::Runtime& r, const ConsoleState& cs, int k) {
 void DeleteFigure(rt::Runtime& r, int k) { r.images.Delete(FigureObject(k)); }
 
 void LoadMarkBitmaps(rt::Runtime& r, const ConsoleState& cs) {
-    AtSite(Site::LoadImage, [&] {
-        r.images.Load(BITMAP2, ImagePath(cs, "BMP\\白丸.bmp"));
-        r.images.Load(BITMAP3, ImagePath(cs, "BMP\\赤丸.bmp"));
-    });
+    r.images.Load(BITMAP2, ImagePath(cs, "BMP\\白丸.bmp"));
+    r.images.Load(BITMAP3, ImagePath(cs, "BMP\\赤丸.bmp"));
 }
 
 void DeleteMarkBitmaps(rt::Runtime& r) {

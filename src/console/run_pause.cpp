@@ -3,41 +3,32 @@
 #include "console/console_state.h"
 #include "console/image_objects.h"
 #include "console/screen_text.h"
-#include "store/stock_master.h"
+#include "store/file_numbers.h"
+#include "store/master_guards.h"
 
 namespace zen {
 namespace {
 
-// Files 1 and 2 closed, then the master of the current market opened and loaded.
-void ReopenCurrentMaster(rt::Runtime& r, RunPauseContext& ctx) {
-    r.files.Close(1);
-    r.files.Close(2);
-    ctx.flags.FGF = false;
-    ctx.flags.FLF = false;
-    OpenStockMaster(r.files, ctx.market, ctx.flags);
-    LoadStockMaster(r.files, ctx.market, ctx.tables, ctx.flags);
-}
-
 [[noreturn]] void AbandonAutomaticRun(rt::Runtime& r, ConsoleState& cs, RunPauseContext& ctx) {
     DeleteLogoBitmap(r, cs);
     DeleteRunPicture(r, cs);
-    r.files.Close(3);
+    r.files.Close(PriceFileNumber);
     ctx.flags.KF = false;
     ctx.flags.FCL = false;
     ctx.market.SIJO = 1;
     ctx.market.KD = ctx.market.XD + "\\D1\\";
     ctx.market.KD1 = ctx.market.KD;
-    ReopenCurrentMaster(r, ctx);
+    ReopenMaster(r.files, ctx.market, ctx.tables, ctx.flags);
     if (ctx.AT != 0) {
         ctx.settings.FAUTO = 1;
         ReadSettings(r.files, ctx.settings, ctx.market, ctx.flags);
         WriteLastRunStamp(r.files, ctx.settings, ctx.flags);
         // The short read made the stored market current again: its master must be the open one,
         // or later screens would read Prime's records with another market's price files.
-        if (ctx.market.SIJO != 1) ReopenCurrentMaster(r, ctx);
+        if (ctx.market.SIJO != 1) ReopenMaster(r.files, ctx.market, ctx.tables, ctx.flags);
     }
     DisarmRunPause(cs);
-    ContinueAt(cs.mainMenu);
+    ContinueAt(ctx.mainMenu);
 }
 
 }  // namespace
@@ -68,10 +59,10 @@ void PauseRunOnF10(rt::Runtime& r, ConsoleState& cs, RunPauseContext ctx) {
         }
         if (Q != rt::key::Esc) continue;
         if (cs.FK10 == 2) {
-            r.files.Close(3);
+            r.files.Close(PriceFileNumber);
             ctx.flags.KF = false;
             DisarmRunPause(cs);
-            ContinueAt(cs.updateMenu);
+            ContinueAt(ctx.updateMenu);
         }
         AbandonAutomaticRun(r, cs, ctx);
     }

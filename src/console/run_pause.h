@@ -1,6 +1,7 @@
 #pragma once
 // The F10 pause of the two long runs (the automatic analysis and the manual update loop) and the
 // clearing of the run's progress picture.
+#include "console/flow.h"
 #include "runtime/runtime.h"
 #include "store/market_state.h"
 #include "store/open_flags.h"
@@ -18,6 +19,8 @@ struct RunPauseContext {
     OpenFlags& flags;
     StockTables& tables;
     int& AT;  // automatic run in progress: its stamp is saved when it is abandoned
+    Next mainMenu;    // where an abandoned automatic run continues
+    Next updateMenu;  // where an abandoned update loop continues
 };
 
 // Arms the F10 pause for a run: mode 1 the automatic run, 2 the manual update loop. An F10 typed

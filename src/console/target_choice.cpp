@@ -1,11 +1,10 @@
 #include "console/target_choice.h"
 
-#include "console/console_state.h"
 #include "console/screen_text.h"
 
 namespace zen {
 
-int ChooseDailyWeeklyTarget(rt::Runtime& r, ConsoleState& cs, bool forRun) {
+int ChooseDailyWeeklyTarget(rt::Runtime& r, bool forRun, Next escape) {
     rt::Console& con = r.console;
     con.SetTextWindow(0, 24);
     con.Color(7, 0);
@@ -23,7 +22,7 @@ int ChooseDailyWeeklyTarget(rt::Runtime& r, ConsoleState& cs, bool forRun) {
         int FDW = 0;
         while (FDW == 0) {
             int Z = r.keyboard.WaitKey();
-            if (Z == rt::key::Esc) ContinueAt(cs.mainMenu);
+            if (Z == rt::key::Esc) ContinueAt(escape);
             if (Z == '1' || Z == '2') FDW = Z - '0';
         }
         PrintAt(con, 22, 20, "              ");

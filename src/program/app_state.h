@@ -1,9 +1,11 @@
 #pragma once
 // The program-wide values start-up sets and the main menu resets on every entry: today's dates,
 // the usable drives, the reset request and the screen modes every screen starts from.
+#include <optional>
 #include <string>
 
 #include "console/flow.h"
+#include "runtime/error.h"
 
 namespace zen {
 
@@ -49,7 +51,6 @@ struct AppState {
     int FDRVD = 0, FDRVE = 0, FDRVF = 0;  // drives D:, E:, F: answered at start-up
     int NENF = 0;        // a year was set on the customisation screen
     int RESET = 0;       // the next main-menu entry skips its guards once
-    int FDM = 0;         // tables allocated
 
     // Values of later screens that the recovery messages show or its rows test.
     std::string DX_s;  // the received file opened last (empty when none)
@@ -59,6 +60,8 @@ struct AppState {
     ScreenModes modes;
     MenuModes menus;
     PendingScreen pending;
+    // The failure the screen loop caught last, until the recovery screen has taken it.
+    std::optional<rt::RuntimeError> failure;
 };
 
 }  // namespace zen

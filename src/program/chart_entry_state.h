@@ -3,13 +3,9 @@
 // that draws the chart on the window. The charted stock's bars are the program's current series.
 #include <memory>
 
-#include "chart/draw/console_sink.h"
-#include "console/flow.h"
+#include "program/chart_sink.h"
 
 namespace zen {
-
-inline constexpr int ListPageSize = 120;  // six columns of 20
-inline constexpr int ListColumnSize = 20;
 
 struct StockListState {
     int PAGE = 1;   // page on show
@@ -22,10 +18,7 @@ struct StockListState {
 
 struct ChartEntryState {
     StockListState list;
-    std::unique_ptr<ConsoleSink> sink;  // made at the first interactive chart
-    // Where a stock chosen at the start prompt of the automatic analysis goes: set by the
-    // analysis when it asks for its first stock.
-    ScreenFn beginAnalysisRun = nullptr;
+    std::unique_ptr<ChartSink> sink;  // the window's, made at the first interactive chart
 };
 
 }  // namespace zen

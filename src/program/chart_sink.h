@@ -8,9 +8,11 @@
 // 80 x 24 grid; texts are UTF-8 source literals or numbers already formatted.
 #include <string_view>
 
+#include "runtime/graphics.h"
+
 namespace zen {
 
-enum class LineStyle { Solid = 1, Broken = 2 };  // Broken: the runtime's second line pattern
+using rt::LineStyle;
 
 class ChartSink {
 public:

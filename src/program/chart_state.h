@@ -9,17 +9,15 @@
 #include <string>
 
 #include "program/chart_sink.h"
-#include "console/flow.h"
 #include "store/bounded_table.h"
+#include "store/price_series.h"
+#include "store/stock_tables.h"
 
 namespace zen {
 
-inline constexpr int ChartBars = 150;
-inline constexpr int ChartStocks = 6000;
-
-using BarTable = FixedTable<float, ChartBars + 1>;
-using BarInts = FixedTable<std::int16_t, ChartBars + 1>;
-using StockTable = FixedTable<float, ChartStocks>;
+using BarTable = FixedTable<float, IA + 1>;
+using BarInts = FixedTable<std::int16_t, IA + 1>;
+using StockTable = FixedTable<float, IDX>;
 
 // The bars the chart works on. The chart copies the stock's series here before it computes,
 // because it replaces closes of 0 for drawing and those replacements must never reach a series
@@ -49,19 +47,9 @@ struct RciCache {
     bool valid = false;
 };
 
-// Where the chart goes when a computation is finished, set by the screens that own those places:
-// the chart menu, and for the automatic run the head of its loop and the menu a finished run
-// shows. ENO is the last registration number of the run.
-struct ChartExits {
-    Next chartMenu;
-    Next continueRun;
-    Next selectionAMenu;
-    int ENO = 0;
-};
-
 struct ChartState {
     ChartSink* sink = &nullSink;  // set to the console sink by the chart screen
-    ChartExits exits;
+    int ENO = 0;                  // last registration number of an automatic run
 
     // Modes of the chart screen.
     int MAVORT = 0;    // 1 in Kestrova mode

@@ -1,10 +1,13 @@
 #pragma once
 // The program-wide state: everything the screens share, grouped by the part of the system that
-// owns it. Each folder defines its own state struct in its own header; this composes them.
+// owns it, and the table of the screens they continue at. The store and the console keep their
+// state structs in their own folders; the subsystems keep theirs here, one data-only header each,
+// so that every subsystem can reach the whole program without including another subsystem.
+#include "console/console_state.h"
 #include "program/app_state.h"
 #include "program/chart_entry_state.h"
 #include "program/chart_state.h"
-#include "console/console_state.h"
+#include "program/screens.h"
 #include "runtime/runtime.h"
 #include "store/holdings_file.h"
 #include "store/market_state.h"
@@ -34,6 +37,8 @@ struct Program {
     AppState app;
     ChartState chart;
     ChartEntryState chartEntry;
+
+    ScreenTable screens;  // filled by app at start-up
 };
 
 }  // namespace zen

@@ -16,6 +16,7 @@ inline constexpr int Overflow = 6;          // a number does not fit its stored 
 inline constexpr int OutOfBounds = 9;       // an index outside a table's bounds
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FieldOverflow = 50;    // a field reaches past the record length
+inline constexpr int Internal = 51;         // the program itself went wrong (no operation failed)
 inline constexpr int BadFileNumber = 52;    // a file number or a path the runtime will not take
 inline constexpr int ReadPastEnd = 54;      // record beyond the last one, or end of a text file
 inline constexpr int AlreadyOpen = 55;
@@ -30,6 +31,8 @@ inline constexpr int AccessFailed = 75;     // the file exists but cannot be ope
 inline constexpr int ImageObject = 1001;    // image object not created, or still holding a picture
 }  // namespace err
 
+// The runtime's services. Values from 1000 up are the system's own operations (the console's,
+// the store's, the places the program names), under which a failure inside them is reported.
 enum class Op : int {
     None = 0,
     // Numbered files
@@ -83,5 +86,21 @@ struct RuntimeError : std::exception {
 // The same failure reported as operation `op`: a caller whose failures are told apart by their
 // operation takes over one that arose inside it.
 [[noreturn]] inline void FailAs(const RuntimeError& e, Op op) { throw RuntimeError{e.number, op, e.detail}; }
+
+// Whether a failure is still reported as the runtime service that failed (no operation of the
+// system has taken it over yet).
+constexpr bool IsServiceOp(Op op) { return static_cast<int>(op) < 1000; }
+
+// Runs f; a failure inside it that is still reported as a runtime service is reported as the
+// system operation `op` instead. One that an operation inside f took over already passes through.
+template <class F>
+decltype(auto) ReportAs(Op op, F&& f) {
+    try {
+        return std::forward<F>(f)();
+    } catch (const RuntimeError& e) {
+        if (!IsServiceOp(e.op)) throw;
+        FailAs(e, op);
+    }
+}
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/bounded_table.h"
+#include "store/file_numbers.h"
 #include "store/open_flags.h"
 #include "store/record_view.h"
 #include "store/stock_tables.h"
@@ -14,9 +15,6 @@ class FileTable;
 }
 
 namespace zen {
-
-inline constexpr int HoldingsFile = 4;
-inline constexpr int HoldingsScratchFile = 5;
 
 namespace hf {
 inline constexpr IntField STCD{0};        // stock code as a number

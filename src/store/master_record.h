@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "store/file_numbers.h"
 #include "store/record_view.h"
 
 namespace rt {

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/error.h"
+#include "store/file_numbers.h"
+#include "store/store_ops.h"
 
 namespace rt {
 class FileTable;
@@ -16,19 +17,6 @@ namespace zen {
 
 struct OpenFlags;
 
-// Operations of the price file, as the diagnostic shows them after "ERL=" (fixed values).
-namespace op {
-inline constexpr rt::Op BuildPriceFilePath = static_cast<rt::Op>(1301);
-inline constexpr rt::Op OpenPriceFile = static_cast<rt::Op>(1302);
-inline constexpr rt::Op ReadPriceSeries = static_cast<rt::Op>(1303);
-inline constexpr rt::Op ReadLatestBars = static_cast<rt::Op>(1304);
-inline constexpr rt::Op AppendLatestBars = static_cast<rt::Op>(1305);
-inline constexpr rt::Op WritePriceSeries = static_cast<rt::Op>(1306);
-inline constexpr rt::Op ReadMarginTable = static_cast<rt::Op>(1307);
-inline constexpr rt::Op WriteMarginTable = static_cast<rt::Op>(1308);
-}  // namespace op
-
-inline constexpr int PriceFileNumber = 3;
 inline constexpr int PriceRecordLength = 384;
 inline constexpr int DailyRing = 1;    // SFT of the daily ring: block b is record b + 1
 inline constexpr int WeeklyRing = 16;  // SFT of the weekly ring: block b is record b + 16

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/file_numbers.h"
 #include "store/market_state.h"
 #include "store/open_flags.h"
 #include "store/record_view.h"
@@ -15,7 +16,6 @@ class FileTable;
 
 namespace zen {
 
-inline constexpr int SettingsFile = 3;
 inline constexpr const char* SettingsPath = "DRVSET.DAT";
 
 namespace sf {

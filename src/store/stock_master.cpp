@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "runtime/files.h"
+#include "store/file_numbers.h"
 #include "store/master_record.h"
 #include "store/store_ops.h"
 
 namespace zen {
 namespace {
-
-constexpr int MasterFile = 1;
-constexpr int PairFile = 2;
 
 struct PairPaths {
     std::string first, second;
@@ -74,8 +72,8 @@ void LoadAttributes(StockAttributeTables& a, const StockMasterRecord& r, int i) 
 void LoadDestinationRow(rt::FileTable& files, const MarketState& market, StockTables& t) {
     const int count = std::min(market.QMAX, IDX);
     for (int j = 1; j <= count; ++j) {
-        if (!files.TryGet(PairFile, j)) return;  // the destination ends here
-        const StockMasterRecord r = MasterBuffer(files, PairFile);
+        if (!files.TryGet(MasterPairFile, j)) return;  // the destination ends here
+        const StockMasterRecord r = MasterBuffer(files, MasterPairFile);
         t.index.IXB(j) = j;
         t.index.CD(2, j) = r.Get(mf::CODE);
         t.index.NA(2, j) = r.Get(mf::MEI);
@@ -97,9 +95,9 @@ int CountedRecords(const rt::FileTable& files, int number) {
 void OpenStockMaster(rt::FileTable& files, MarketState& market, OpenFlags& flags) {
     const PairPaths pair = ChoosePair(market);
     OpenAs(files, MasterFile, pair.first, pair.op);
-    OpenAs(files, PairFile, pair.second, pair.op);
+    OpenAs(files, MasterPairFile, pair.second, pair.op);
     market.IX = CountedRecords(files, MasterFile);
-    if (market.TEN != 0) market.TMAX = CountedRecords(files, PairFile);
+    if (market.TEN != 0) market.TMAX = CountedRecords(files, MasterPairFile);
     else if (market.FDL != 0) market.QMAX = market.IX;
     flags.FGF = true;
 }

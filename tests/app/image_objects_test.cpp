@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "program/failure_site.h"
 #include "console/image_objects.h"
 #include "console/run_pause.h"
 #include "fixture_home.h"
+#include "program/failure_site.h"
 
 namespace zen {
 namespace {
@@ -69,9 +69,9 @@ TEST(ImageObjects, MissingFigureFailsAtItsOwnSite) {
     try {
         ShowFigure(p.R(), p.Cs(), 10);
         FAIL() << "no failure";
-    } catch (const SiteFailure& f) {
-        EXPECT_EQ(f.site, Site::LoadFigure10);
-        EXPECT_EQ(f.error.number, 63);
+    } catch (const rt::RuntimeError& f) {
+        EXPECT_EQ(SiteOf(f), Site::LoadFigure10);
+        EXPECT_EQ(f.number, 63);
     }
 }
 

@@ -19,7 +19,8 @@ Next AbandonRun(Screen& s) {
     ArmRunPause(p.rt, p.console, 1);
     for (int k : ParseKeyScript("{F10}{Esc}")) backend.Type(k);
     try {
-        CheckRunPause(p.rt, p.console, {p.market, p.settings, p.flags, p.tables, p.app.modes.AT});
+        CheckRunPause(p.rt, p.console, {p.market, p.settings, p.flags, p.tables, p.app.modes.AT,
+                                        p.screens[zen::Screen::MainMenu], p.screens[zen::Screen::UpdateMenu]});
     } catch (const Jump& j) {
         return j.next;
     }

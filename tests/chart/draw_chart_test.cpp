@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "chart/screens/chart_entry.h"
-#include "chart/pipeline/chart_pipeline.h"
 #include "chart/calc/holding_profit.h"
-#include "runtime/number_text.h"
 #include "chart/list_fixture.h"
+#include "chart/pipeline/chart_pipeline.h"
+#include "chart/screens/chart_entry.h"
+#include "runtime/number_text.h"
 #include "store/master_record.h"
 
 namespace zen {
@@ -181,7 +181,7 @@ TEST(StockLookup, NearCodeRunsToTheLastRecord) {
     s.WritePriceFile("1310", WaveBars());
     EXPECT_FALSE(s.Run("1" "1311{Enter}{SPC}"));
     EXPECT_EQ(s.P().market.RC, 10);
-    EXPECT_EQ(s.P().chart.exits.ENO, 10);
+    EXPECT_EQ(s.P().chart.ENO, 10);
 }
 
 TEST(StockLookup, CodeWithItsLetter) {

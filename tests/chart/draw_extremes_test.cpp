@@ -55,9 +55,9 @@ TEST_P(StoredRciPeriod, SecondChartOfTheStockKeepsItsTables) {
     ASSERT_EQ(s.P().market.RC, 1);
     EXPECT_TRUE(OnChartMenu(s)) << s.Row(23);
     const ChartState& c = s.P().chart;
-    for (int I = 0; I <= ChartBars + 1; ++I) EXPECT_EQ(c.RSI[I], rsi[I]) << "RSI " << I;
-    for (int I = 1; I <= ChartBars; ++I) EXPECT_EQ(c.rciCache.P1RC[I], 0) << "short RCI " << I;
-    for (int I = 1; I <= ChartBars; ++I) EXPECT_EQ(c.bars.F[I], bars.F[I]) << "close " << I;
+    for (int I = 0; I <= IA + 1; ++I) EXPECT_EQ(c.RSI[I], rsi[I]) << "RSI " << I;
+    for (int I = 1; I <= IA; ++I) EXPECT_EQ(c.rciCache.P1RC[I], 0) << "short RCI " << I;
+    for (int I = 1; I <= IA; ++I) EXPECT_EQ(c.bars.F[I], bars.F[I]) << "close " << I;
     EXPECT_EQ(ReadMasterRecord(s.rt.files, 1, 1).Get(mf::RCI), "   0");
 }
 
@@ -84,7 +84,7 @@ TEST(FarOffClose, ChartsAndStoresWhatTheComputationStores) {
     std::copy(before.begin(), before.end(), files.Buffer(1).begin());
     PutMasterRecord(files, 1, 1);
     ChartState c;
-    for (int I = 1; I <= ChartBars; ++I) {
+    for (int I = 1; I <= IA; ++I) {
         const test::Bar& b = bars[static_cast<std::size_t>(I)];
         c.bars.MD[I] = b.date;
         c.bars.O[I] = b.o;

@@ -25,7 +25,7 @@ class TargetChoice : public ::testing::TestWithParam<Choice> {};
 
 TEST_P(TargetChoice, KeysGiveTheTimeframe) {
     Console c(GetParam().keys);
-    EXPECT_EQ(ChooseDailyWeeklyTarget(c.r, c.cs, true), GetParam().FDW);
+    EXPECT_EQ(ChooseDailyWeeklyTarget(c.r, true, MainMenuMark), GetParam().FDW);
     for (int row = 20; row <= 22; ++row) EXPECT_EQ(c.Row(row), "");
 }
 
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TargetChoice,
 
 TEST(TargetChoice, ShowsHeadingOnlyForTheRun) {
     Console run("1");
-    EXPECT_THROW(ChooseDailyWeeklyTarget(run.r, run.cs, true), rt::ScriptExhausted);
+    EXPECT_THROW(ChooseDailyWeeklyTarget(run.r, true, MainMenuMark), rt::ScriptExhausted);
     EXPECT_EQ(run.Showing(6, 20, "自動分析対象選別"), "自動分析対象選別");
     EXPECT_EQ(run.Row(20), "      自動分析対象選別");  // the [Esc] hint goes with the choice
     EXPECT_EQ(run.Showing(5, 22, " [1] 日足 "), " [1] 日足 ");
@@ -44,16 +44,15 @@ TEST(TargetChoice, ShowsHeadingOnlyForTheRun) {
     EXPECT_EQ(run.Showing(54, 22, "訂正=[BS]  OK= CR "), "訂正=[BS]  OK= CR ");
 
     Console list("");
-    EXPECT_THROW(ChooseDailyWeeklyTarget(list.r, list.cs, false), rt::ScriptExhausted);
+    EXPECT_THROW(ChooseDailyWeeklyTarget(list.r, false, MainMenuMark), rt::ScriptExhausted);
     EXPECT_EQ(list.Row(20), "");
     EXPECT_EQ(list.Showing(6, 22, "[1] 日足 　[2] 週足"), "[1] 日足 　[2] 週足");
 }
 
 TEST(TargetChoice, EscapeContinuesAtTheMainMenu) {
     Console c("{Esc}");
-    c.cs.mainMenu = MainMenuMark;
     try {
-        ChooseDailyWeeklyTarget(c.r, c.cs, true);
+        ChooseDailyWeeklyTarget(c.r, true, MainMenuMark);
         FAIL() << "the choice returned";
     } catch (const Jump& j) {
         EXPECT_EQ(j.next.fn, &MainMenuMark);
@@ -113,7 +112,7 @@ TEST(RunPause, EnterResumesAndClearsRow20) {
     int AT = 1;
     ArmRunPause(c.r, c.cs, 1);
     c.Type("{F10}{Enter}");
-    CheckRunPause(c.r, c.cs, {m, s, f, t, AT});
+    CheckRunPause(c.r, c.cs, {m, s, f, t, AT, MainMenuMark, UpdateMenuMark});
     EXPECT_EQ(c.Row(20), "");
     EXPECT_EQ(c.Backend().KeysLeft(), 0u);
     EXPECT_EQ(c.cs.FK10, 1);
@@ -129,13 +128,12 @@ TEST(RunPause, F10OutsideARunPausesNothing) {
     ArmRunPause(c.r, c.cs, 2);
     DisarmRunPause(c.cs);
     c.Type("{F10}");
-    CheckRunPause(c.r, c.cs, {m, s, f, t, AT});  // no prompt, no wait
+    CheckRunPause(c.r, c.cs, {m, s, f, t, AT, MainMenuMark, UpdateMenuMark});  // no prompt, no wait
     EXPECT_EQ(c.Row(20), "");
 }
 
 TEST(RunPause, EscapeInTheUpdateLoopContinuesAtTheUpdateMenu) {
     Console c("");
-    c.cs.updateMenu = UpdateMenuMark;
     MarketState m;
     Settings s;
     OpenFlags f;
@@ -145,7 +143,7 @@ TEST(RunPause, EscapeInTheUpdateLoopContinuesAtTheUpdateMenu) {
     ArmRunPause(c.r, c.cs, 2);
     c.Type("{F10}x{Esc}");
     try {
-        CheckRunPause(c.r, c.cs, {m, s, f, t, AT});
+        CheckRunPause(c.r, c.cs, {m, s, f, t, AT, MainMenuMark, UpdateMenuMark});
         FAIL() << "the pause returned";
     } catch (const Jump& j) {
         EXPECT_EQ(j.next.fn, &UpdateMenuMark);

@@ -10,9 +10,6 @@ namespace zen::chart {
 inline constexpr float XC = 1.0f;
 inline constexpr float YC = 1.0f;
 
-inline constexpr int FirstShownBar = 51;
-inline constexpr int LastBar = 150;
-
 // Largest whole number not above v: the chart's INT, also for negative values. Exactly
 // std::floor (a -0 stays -0, a NaN stays NaN), without the library call that the chart's
 // thousands of INTs per stock would otherwise make in an automatic run.
@@ -32,8 +29,5 @@ inline float PriceY(float p, float GMINI, float PX) { return 286 * YC - Int((p -
 
 // Screen y of price p for the average and band lines (rounded form).
 inline float LineY(float p, float GMINI, float PX) { return 286 * YC - Int((p - GMINI) * PX + 0.5f); }
-
-// Lower pane (RSI and stochastics, or RCI): value v at y = 415 - v x 0.5.
-inline constexpr int PaneLeft = 50, PaneTop = 364, PaneRight = 560, PaneBottom = 466;
 
 }  // namespace zen::chart

@@ -1,9 +1,8 @@
 #include "chart/calc/holding_profit.h"
 
-#include <cmath>
 #include <cstdio>
+#include <optional>
 
-#include "store/commission.h"
 #include "program/failure_site.h"
 #include "runtime/encoding.h"
 #include "runtime/error.h"
@@ -14,12 +13,6 @@
 
 namespace zen {
 namespace {
-
-// Holdings and the chart's bars keep prices reduced by a power of ten; amounts are yen.
-float Yen(float stored, float digits) { return stored * std::pow(10.0f, digits); }
-
-// Amounts in 万円 of a number of hundreds of shares at a yen price.
-float Manyen(float priceYen, float hundreds) { return priceYen * hundreds * 100.0f / 10000.0f; }
 
 // `value` through the number mask when it fits; otherwise the runtime's overflow form, "%" and
 // the number, in no more than `width` columns: without its decimals, or failing that as one
@@ -42,33 +35,23 @@ enum class Read { Record, Skip, End };
 Read ReadHolding(rt::FileTable& files, const std::string& XD, HoldingsTable& holdings,
                  OpenFlags& flags, int STI) {
     for (int attempt = 0;; ++attempt) {
-        try {
-            return files.TryGet(HoldingsFile, STI) ? Read::Record : Read::End;
-        } catch (const rt::RuntimeError& e) {
-            if (e.number == rt::err::Permission) return Read::Skip;
-            if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries)
-                throw SiteFailure{Site::HoldingProfitRead, e};
-            if (OpenAndLoadHoldings(files, XD, holdings, flags) == HoldingsLoad::Empty ||
-                STI > holdings.SIMX)
-                return Read::End;
-        }
+        const std::optional<Read> read = AtSite(Site::HoldingProfitRead, [&]() -> std::optional<Read> {
+            try {
+                return files.TryGet(HoldingsFile, STI) ? Read::Record : Read::End;
+            } catch (const rt::RuntimeError& e) {
+                if (e.number == rt::err::Permission) return Read::Skip;
+                if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries) throw;
+                return std::nullopt;
+            }
+        });
+        if (read) return *read;
+        if (OpenAndLoadHoldings(files, XD, holdings, flags) == HoldingsLoad::Empty ||
+            STI > holdings.SIMX)
+            return Read::End;
     }
 }
 
 }  // namespace
-
-HoldingGain EvaluateHolding(const HoldingValue& h) {
-    HoldingGain g;
-    if (h.buyYen != 0) {
-        const float TES = ComputeCommission(h.buyYen * h.SU);
-        g.TOSHI = Manyen(h.buyYen, h.SU) + TES;
-    }
-    const float shares = h.SU + h.MAI;
-    const float TES = ComputeCommission(shares * h.priceYen);
-    const float TOS = Manyen(h.priceYen, shares) - TES;
-    g.GAIN = h.shortSale ? (g.TOSHI - 2 * TES - TOS) * 0.983f : (TOS - g.TOSHI) * 0.983f;
-    return g;
-}
 
 HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
                                    HoldingsTable& holdings, OpenFlags& flags,
@@ -85,8 +68,8 @@ HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
         if (holdings.SCD(STI) != code) continue;
         const RecordView record(files.Buffer(HoldingsFile));
         HoldingValue h;
-        h.buyYen = Yen(holdings.NE(STI), holdings.SKSG(STI));
-        h.priceYen = Yen(price, tables.attr.KTJK(RC));
+        h.buyYen = YenPrice(holdings.NE(STI), holdings.SKSG(STI));
+        h.priceYen = YenPrice(price, tables.attr.KTJK(RC));
         h.SU = holdings.SU(STI);
         h.MAI = record.Get(hf::MK);
         h.shortSale = holdings.SURI(STI) != 0;

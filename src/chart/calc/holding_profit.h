@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program/chart_state.h"
+#include "store/holding_value.h"
 #include "store/holdings_file.h"
 #include "store/open_flags.h"
 #include "store/stock_tables.h"
@@ -22,23 +23,6 @@ struct HoldingProfit {
     bool held = false;  // at least one holding of the stock was found
     bool rated = false; // SUMT is not 0, so RITU is defined
 };
-
-// One holding in yen terms: prices per share in yen (the stored price times 10 to its digit
-// reduction or shift), quantities in hundreds of shares.
-struct HoldingValue {
-    float buyYen = 0;     // 0: free shares
-    float priceYen = 0;   // the price the holding is valued at
-    float SU = 0;         // quantity
-    float MAI = 0;        // additional shares
-    bool shortSale = false;
-};
-
-// The invested amount TOSHI and the gain of one holding, both in 万円.
-struct HoldingGain {
-    float TOSHI = 0;
-    float GAIN = 0;
-};
-HoldingGain EvaluateHolding(const HoldingValue& h);
 
 // Walks every record of the holdings file (file 4) for the code of registration number RC and
 // values them at F0 (at the chart's newest close while a typed current bar is on show, RTUP).

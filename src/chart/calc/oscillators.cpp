@@ -78,7 +78,7 @@ void ComputeRsi(ChartState& c, const ChartInputs& in) {
         segments(c.DS, S + 9, 15);
         segments(c.DL, S + 9, 7);
     }
-    if (in.RC >= 1 && in.RC <= ChartStocks) c.FRSI[in.RC] = c.PL[150];
+    if (in.RC >= 1 && in.RC <= IDX) c.FRSI[in.RC] = c.PL[150];
     if (c.PL[150] <= in.RSIL) c.AddSignal(SignalSource::RsiBuy);
     if (c.PL[150] >= in.RSIH) c.AddSignal(SignalSource::RsiSell);
 }

@@ -67,7 +67,7 @@ void CountAgainst(const float* closes, int first, int last, float x, int& above,
 // changes each remaining close's counts only by the close that left and the one that came, so
 // the counts are carried from window to window instead of being taken afresh.
 void RciSeries(const BarTable& F, int n, BarInts& out) {
-    std::array<int, ChartBars + 2> above{}, same{};
+    std::array<int, IA + 2> above{}, same{};
     for (int j = 51; j <= 50 + n; ++j) CountAgainst(F.data(), 51, 50 + n, F[j], above[j], same[j]);
     out[50 + n] = static_cast<std::int16_t>(RciOfRanks(&above[51], &same[51], n));
     for (int first = 52; first <= 151 - n; ++first) {

@@ -6,8 +6,7 @@
 namespace zen {
 
 void ConsoleSink::Line(int x1, int y1, int x2, int y2, int colour, LineStyle style) {
-    rt_.graphics.Line(x1, y1, x2, y2, colour,
-                      style == LineStyle::Broken ? rt::LineStyle::Broken : rt::LineStyle::Solid);
+    rt_.graphics.Line(x1, y1, x2, y2, colour, style);
 }
 
 void ConsoleSink::Box(int x1, int y1, int x2, int y2, int colour) {
@@ -50,8 +49,7 @@ void ConsoleSink::DrawGraphFrame() {
         }
 }
 
-void ConsoleSink::ShowChartHeader() {
-    if (header_) header_();
-}
+// The header and its right-hand panel are the chart menu's; this build draws the chart without.
+void ConsoleSink::ShowChartHeader() {}
 
 }  // namespace zen

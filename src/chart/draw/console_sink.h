@@ -2,10 +2,8 @@
 // The chart drawn on the window: every drawing call of the chart computation carried out on the
 // runtime's graphics surface and text grid. Coordinates arrive in device units, which are the
 // logical units of the window's normal frame.
-#include <functional>
-
-#include "program/chart_sink.h"
 #include "console/console_state.h"
+#include "program/chart_sink.h"
 #include "runtime/runtime.h"
 
 namespace zen {
@@ -14,10 +12,6 @@ class ConsoleSink final : public ChartSink {
 public:
     ConsoleSink(rt::Runtime& runtime, const ConsoleState& console)
         : rt_(runtime), cs_(console) {}
-
-    // The chart header with its right-hand panel belongs to the header screen part; it is
-    // handed in by whoever shows the chart.
-    void SetHeader(std::function<void()> header) { header_ = std::move(header); }
 
     void Line(int x1, int y1, int x2, int y2, int colour, LineStyle style) override;
     void Box(int x1, int y1, int x2, int y2, int colour) override;
@@ -32,7 +26,6 @@ public:
 private:
     rt::Runtime& rt_;
     const ConsoleState& cs_;
-    std::function<void()> header_;
 };
 
 }  // namespace zen

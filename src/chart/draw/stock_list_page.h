@@ -10,6 +10,9 @@
 
 namespace zen {
 
+inline constexpr int ListPageSize = 120;  // six columns of 20
+inline constexpr int ListColumnSize = 20;
+
 struct ListPlace {
     int col = 0;
     int row = 0;

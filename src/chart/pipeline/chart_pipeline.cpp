@@ -27,7 +27,7 @@ using chart::YC;
 
 namespace {
 
-StockMasterRecord Record(ChartRun& run) { return MasterBuffer(run.files, 1); }
+StockMasterRecord Record(ChartRun& run) { return MasterBuffer(run.files, MasterFile); }
 bool Weekly(const ChartRun& run) { return run.in.FDW == 2; }
 
 // Extremes, breakout candidates, bottom index, scales; stores the extremes.
@@ -153,13 +153,13 @@ void FinishChart(ChartRun& run) {
     if (c.MAL == 0) StartThreeLineBreak(c, in);
     if (c.FCLD == 1 || !in.Interactive()) ComputeIchimokuCloud(run);
     if (c.FSELB == 0) StoreSignalSummary(c, in, run.files);
-    PutMasterRecord(run.files, 1, in.RC);
+    PutMasterRecord(run.files, MasterFile, in.RC);
 }
 
 }  // namespace
 
 void StoreRci(ChartRun& run, int newestShort) {
-    MasterBuffer(run.files, 1).SetRight(run.in.FDW == 2 ? mf::WRCI : mf::RCI, RciText(newestShort));
+    MasterBuffer(run.files, MasterFile).SetRight(run.in.FDW == 2 ? mf::WRCI : mf::RCI, RciText(newestShort));
 }
 
 void ComputeAndDrawChart(ChartRun& run) {

@@ -1,11 +1,12 @@
 #include "chart/pipeline/chart_step.h"
 
-#include "program/program.h"
 #include "chart/calc/holding_profit.h"
 #include "console/image_objects.h"
+#include "program/program.h"
+#include "store/file_numbers.h"
 #include "store/holding_link.h"
+#include "store/master_guards.h"
 #include "store/master_record.h"
-#include "store/stock_master.h"
 
 namespace zen {
 
@@ -14,25 +15,26 @@ Next FinishChartAndStep(Program& p) {
     rt::FileTable& files = p.rt.files;
     MarketState& m = p.market;
     const int RC = m.RC;
-    const StockMasterRecord record = MasterBuffer(files, 1);
+    const StockMasterRecord record = MasterBuffer(files, MasterFile);
     p.tables.attr.FSTK(RC) = record.Get(mf::FSTK);
     const float F0 = record.Get(mf::F0);
     p.series.bars.F0 = F0;
     if (c.STKF == 0 && p.tables.attr.FSTK(RC) != 0) {
-        PutMasterRecord(files, 1, RC);  // the holding routines read the record from the file
+        PutMasterRecord(files, MasterFile, RC);  // the holding routines read it from the file
         StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, F0);
         ComputeHoldingProfit(files, m.XD, p.holdings, p.flags, p.tables, c, RC, F0, p.app.modes.AT);
-        ReadMasterRecord(files, 1, RC);
+        ReadMasterRecord(files, MasterFile, RC);
     }
-    PutMasterRecord(files, 1, RC);
-    if (p.app.modes.AT == 0) return RC > m.IX ? p.console.mainMenu : c.exits.chartMenu;
+    PutMasterRecord(files, MasterFile, RC);
+    const ScreenTable& screens = p.screens;
+    if (p.app.modes.AT == 0) return screens[RC > m.IX ? Screen::MainMenu : Screen::ChartMenu];
     m.RC = RC + 1;
     c.STKF = 0;
-    if (m.RC <= c.exits.ENO) return c.exits.continueRun;
+    if (m.RC <= c.ENO) return screens[Screen::ContinueRun];
     DeleteLogoBitmap(p.rt, p.console);
     DeleteFigure(p.rt, 1);
     if (p.settings.SEQU == 1) return AdvanceToNextMarket(p);
-    return c.exits.selectionAMenu;
+    return screens[Screen::SelectionAMenu];
 }
 
 NextMarket MarketAfter(float SIJO) {
@@ -51,15 +53,10 @@ Next AdvanceToNextMarket(Program& p) {
     // The market's own directory is kept without its final backslash, as start-up builds it.
     std::string& own = next.SIJO == 1 ? m.KD1 : next.SIJO == 2 ? m.KD2 : m.KD3;
     own = m.KD.substr(0, m.KD.size() - 1);
-    p.rt.files.Close(1);
-    p.rt.files.Close(2);
-    p.flags.FGF = false;
-    p.flags.FLF = false;
-    OpenStockMaster(p.rt.files, m, p.flags);
-    LoadStockMaster(p.rt.files, m, p.tables, p.flags);
-    if (next.SIJO == 1) return p.chart.exits.selectionAMenu;
+    ReopenMaster(p.rt.files, m, p.tables, p.flags);
+    if (next.SIJO == 1) return p.screens[Screen::SelectionAMenu];
     m.RC = 1;
-    return p.chart.exits.continueRun;
+    return p.screens[Screen::ContinueRun];
 }
 
 }  // namespace zen

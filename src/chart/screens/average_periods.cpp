@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "program/program.h"
 #include "chart/screens/chart_entry.h"
-#include "chart/screens/chart_key_wait.h"
 #include "console/keyboard_helpers.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
+#include "program/program.h"
 #include "runtime/number_text.h"
 
 namespace zen {
@@ -60,14 +59,14 @@ Next ChangeAveragePeriods(Program& p) {
         PrintUsing(con, "&      &期間変更(最長50 終了=CR  短,中,長期 例 5,15,25) ⇒ ", {rt::Utf8ToCp932(TL_s)});
         con.Color(5);
         const std::string entry = EnterAtCursor(r, p.console, 8);
-        if (entry.empty()) return c.exits.chartMenu ? c.exits.chartMenu : Next{AwaitChartKey};
+        if (entry.empty()) return p.screens[Screen::ChartMenu];
         K = ParseAveragePeriods(entry);
     }
     SetAveragePeriods(p.settings, p.app.modes.SFT, *K);
     c.sink->ClearPane(51, 20, 575, 499);
     c.sink->ClearTextRows(23, 23);
     con.SetTextWindow(0, 24);
-    return RecomputeChart(p);
+    return RecomputeChart;
 }
 
 }  // namespace zen

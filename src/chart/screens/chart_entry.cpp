@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "program/program.h"
 #include "chart/calc/chart_bars.h"
-#include "chart/screens/chart_key_wait.h"
+#include "chart/calc/holding_profit.h"
+#include "chart/draw/console_sink.h"
 #include "chart/pipeline/chart_pipeline.h"
 #include "chart/pipeline/chart_step.h"
-#include "chart/calc/holding_profit.h"
 #include "chart/screens/stock_list.h"
-#include "program/failure_site.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
-#include "runtime/number_text.h"
+#include "program/failure_site.h"
+#include "program/program.h"
+#include "store/file_numbers.h"
 #include "store/holding_link.h"
+#include "store/master_guards.h"
 #include "store/master_record.h"
 #include "store/price_file.h"
-#include "store/stock_master.h"
 
 namespace zen {
 namespace {
@@ -34,25 +34,28 @@ bool MoveToStockWithWeeklyBars(Program& p) {
     return false;
 }
 
-// Master record RC into file 1's buffer; a master found closed is opened and loaded again.
+// Master record RC into file 1's buffer; a master found closed is opened and loaded again, a
+// bounded number of times.
 void ReadChartedRecord(Program& p) {
     for (int attempt = 0;; ++attempt) {
-        try {
-            ReadMasterRecord(p.rt.files, 1, p.market.RC);
-            return;
-        } catch (const rt::RuntimeError& e) {
-            if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries)
-                throw SiteFailure{Site::ChartEntryMasterRead, e};
-        }
-        OpenStockMaster(p.rt.files, p.market, p.flags);
-        LoadStockMaster(p.rt.files, p.market, p.tables, p.flags);
+        const bool read = AtSite(Site::ChartEntryMasterRead, [&] {
+            try {
+                ReadMasterRecord(p.rt.files, MasterFile, p.market.RC);
+                return true;
+            } catch (const rt::RuntimeError& e) {
+                if (e.number != rt::err::NotOpen || attempt >= MaxRecoveryRetries) throw;
+                return false;
+            }
+        });
+        if (read) return;
+        ReopenMaster(p.rt.files, p.market, p.tables, p.flags);
     }
 }
 
 bool Chartable(PriceFileResult r) { return r == PriceFileResult::Done || r == PriceFileResult::PartialRing; }
 
 // The stock keeps no bars of this timeframe: say so and go back to the list at the stock.
-Next NoBarsToChart(Program& p) {
+Next ShowNoBarsNotice(Program& p) {
     rt::Runtime& r = p.rt;
     r.console.SetTextWindow(0, 24);
     r.console.Color(7, 0);
@@ -64,14 +67,10 @@ Next NoBarsToChart(Program& p) {
     PrintAt(r.console, 10, 14, 7, "確認=[SPC]");
     FlushKeyboard(r);
     WaitForSpace(r);
-    const int RC = p.market.RC;
-    const Next list = ShowStockList(p);
-    p.market.RC = RC;
-    p.chartEntry.list.KDTA = RC;
-    return list;
+    return ShowStockListAtStock;
 }
 
-ConsoleSink& WindowSink(Program& p) {
+ChartSink& WindowSink(Program& p) {
     auto& sink = p.chartEntry.sink;
     if (!sink) sink = std::make_unique<ConsoleSink>(p.rt, p.console);
     return *sink;
@@ -79,7 +78,6 @@ ConsoleSink& WindowSink(Program& p) {
 
 Next ComputeChartAndStep(Program& p, ChartRun& run) {
     ComputeAndDrawChart(run);
-    if (!p.chart.exits.chartMenu) p.chart.exits.chartMenu = AwaitChartKey;
     return FinishChartAndStep(p);
 }
 
@@ -114,12 +112,12 @@ ChartInputs TakeChartInputs(const Program& p) {
 }
 
 Next StartAnalysisAtStock(Program& p) {
-    if (p.app.modes.AT != 0 && p.chartEntry.beginAnalysisRun) {
+    if (p.app.modes.AT != 0) {
         p.rt.console.SetTextWindow(8, 11);
         p.rt.console.Cls();
-        return p.chartEntry.beginAnalysisRun;
+        return p.screens[Screen::BeginAnalysisRun];
     }
-    return ShowChartForStock(p);
+    return ShowChartForStock;
 }
 
 Next ShowChartForStock(Program& p) {
@@ -130,9 +128,9 @@ Next ShowChartForStock(Program& p) {
         p.rt.console.Cls();
     }
     if (p.app.modes.FDW == 2 && p.market.IX != p.settings.TW) {
-        if (!MoveToStockWithWeeklyBars(p) && p.app.modes.AT == 0) return ShowStockList;
+        if (!MoveToStockWithWeeklyBars(p) && p.app.modes.AT == 0) return p.screens[Screen::StockList];
     }
-    return LoadStockAndChart(p);
+    return LoadStockAndChart;
 }
 
 Next LoadStockAndChart(Program& p) {
@@ -142,15 +140,15 @@ Next LoadStockAndChart(Program& p) {
     const int RC = m.RC;
     ReadChartedRecord(p);
     m.KCD = p.tables.index.CD(1, RC).substr(0, 4);
-    if (!IsStockCode(m.KCD)) return NoBarsToChart(p);
+    if (!IsStockCode(m.KCD)) return ShowNoBarsNotice;
     const std::string DKR = BuildPriceFilePath(m.KCD, m.KD);
     p.app.modes.SFT = p.app.modes.FDW == 1 ? DailyRing : WeeklyRing;
     if (!Chartable(ReadPriceSeries(files, p.flags, DKR, p.app.modes.SFT, series)))
-        return NoBarsToChart(p);
+        return ShowNoBarsNotice;
     p.tables.attr.F0(RC) = series.F0;
 
     LinkHoldingToMaster(files, m, p.tables, p.holdings, p.flags, series.F0);
-    const float FSTK = ReadMasterRecord(files, 1, RC).Get(mf::FSTK);
+    const float FSTK = ReadMasterRecord(files, MasterFile, RC).Get(mf::FSTK);
     p.tables.attr.FSTK(RC) = FSTK;
     if (FSTK != 0) StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, series.F0);
 
@@ -161,7 +159,7 @@ Next LoadStockAndChart(Program& p) {
         ComputeHoldingProfit(files, m.XD, p.holdings, p.flags, p.tables, c, RC, series.F0,
                              p.app.modes.AT);
 
-    ReadMasterRecord(files, 1, RC);
+    ReadMasterRecord(files, MasterFile, RC);
     // The bars were read from the price file just now and nothing has changed them since: the
     // cloud takes them from memory instead of reading the file a second time.
     ChartRun run{c, TakeChartInputs(p), files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
@@ -173,7 +171,7 @@ Next RecomputeChart(Program& p) {
     ChartState& c = p.chart;
     if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
     CopyBars(p.series.bars, c.bars);
-    ReadMasterRecord(p.rt.files, 1, p.market.RC);
+    ReadMasterRecord(p.rt.files, MasterFile, p.market.RC);
     // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
     const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
     ChartRun run{c, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};

@@ -1,12 +1,10 @@
 #include "chart/screens/chart_key_wait.h"
 
-#include "app/menus.h"
-#include "program/program.h"
-#include "chart/screens/stock_list.h"
 #include "chart/draw/stock_list_page.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
+#include "program/program.h"
 
 namespace zen {
 
@@ -24,11 +22,11 @@ Next AwaitChartKey(Program& p) {
         if (key == '2') {
             p.chart.ECP = 0;
             RestoreLogicalWindow(r, p.console);
-            return ShowStockList;
+            return p.screens[Screen::StockList];
         }
         if (key == '9') {
             p.chart.ECP = 0;
-            return ShowMainMenu;
+            return p.screens[Screen::MainMenu];
         }
     }
 }

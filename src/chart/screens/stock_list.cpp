@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/menus.h"
-#include "program/program.h"
-#include "chart/screens/chart_entry.h"
 #include "chart/draw/stock_list_page.h"
+#include "chart/screens/chart_entry.h"
 #include "chart/screens/stock_prompt.h"
 #include "console/keyboard_helpers.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
+#include "program/program.h"
 #include "runtime/number_text.h"
+#include "store/master_guards.h"
 
 namespace zen {
 namespace {
@@ -38,9 +38,8 @@ Next PromptPage(Program& p) {
     }
 }
 
-}  // namespace
-
-Next ShowStockList(Program& p) {
+// The list's window and state made ready and the master guarded, with the cursor on entry RC.
+void OpenStockList(Program& p, int RC) {
     rt::Console& con = p.rt.console;
     con.SetTextWindow(0, 24);
     con.Color(7, 8);
@@ -51,10 +50,21 @@ Next ShowStockList(Program& p) {
     s.MLST = 0;
     // The stock chosen next has not had its holding profit computed, whichever was charted last.
     p.chart.STKF = 0;
-    RunMasterGuards(p);
+    RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
     s.PGMAX = StockListPages(p.market.IX);
-    p.market.RC = 1;
-    s.KDTA = 1;
+    p.market.RC = RC;
+    s.KDTA = RC;
+}
+
+}  // namespace
+
+Next ShowStockList(Program& p) {
+    OpenStockList(p, 1);
+    return DrawStockListPage;
+}
+
+Next ShowStockListAtStock(Program& p) {
+    OpenStockList(p, p.market.RC);
     return DrawStockListPage;
 }
 
@@ -87,7 +97,7 @@ Next DrawStockListPage(Program& p) {
             case '2':
                 return PromptPage(p);
             case '9':
-                return ShowMainMenu;
+                return p.screens[Screen::MainMenu];
             default:
                 break;
         }

@@ -9,6 +9,9 @@ namespace zen {
 // Opens the list of the current market at its first entry.
 Next ShowStockList(Program& p);
 
+// Opens the list at the current stock RC (a stock that could not be charted).
+Next ShowStockListAtStock(Program& p);
+
 // Draws the page of the current stock RC and holds the list's key loop.
 Next DrawStockListPage(Program& p);
 

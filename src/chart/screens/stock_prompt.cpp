@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-#include "app/menus.h"
-#include "program/program.h"
 #include "chart/screens/chart_entry.h"
 #include "chart/screens/stock_list.h"
 #include "console/keyboard_helpers.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
+#include "program/program.h"
 #include "runtime/encoding.h"
 #include "runtime/number_text.h"
 #include "store/record_view.h"
@@ -48,7 +47,7 @@ std::optional<Next> PromptStockNumberOrCode(Program& p) {
         const std::string A = EnterAtCursor(p.rt, p.console, 4);
         if (A == "9" || A.empty()) {
             if (s.MLST == 0) return std::nullopt;
-            return A.empty() ? Next{DrawStockListPage} : Next{ShowMainMenu};
+            return A.empty() ? Next{DrawStockListPage} : p.screens[Screen::MainMenu];
         }
         if (ListEntryRefused(A)) continue;
         if (EndsInLetter(A)) {
@@ -79,11 +78,11 @@ Resolved ResolveStockNumberOrCode(Program& p) {
 Next OpenChartAtPrompt(Program& p) {
     if (p.app.modes.IN == 1) {
         p.app.modes.IN = 0;
-        return StartAnalysisAtStock(p);
+        return StartAnalysisAtStock;
     }
     p.rt.console.SetTextWindow(0, 24);
     p.rt.console.Cls();
-    return ShowChartForStock(p);
+    return ShowChartForStock;
 }
 
 std::optional<int> PromptListEntryNumber(Program& p, int LMX) {
@@ -134,7 +133,7 @@ CodeLookup FindStockByCode(Program& p, const std::string& X) {
         if (CD(1, J).compare(0, stem.size(), stem) == 0) {
             found(J);
             // A run started at a near code goes on to the last record.
-            p.chart.exits.ENO = IX;
+            p.chart.ENO = IX;
             return {true};
         }
     }

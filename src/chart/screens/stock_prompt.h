@@ -27,8 +27,8 @@ enum class Resolved {
 };
 Resolved ResolveStockNumberOrCode(Program& p);
 
-// The chart of the resolved stock RC as the prompts open it: after a failed lookup at the stock
-// prompt (IN = 1) through StartAnalysisAtStock, otherwise on a cleared window.
+// Where the prompts go on to chart the resolved stock RC: after a failed lookup at the stock
+// prompt (IN = 1) StartAnalysisAtStock, otherwise its chart on a window cleared here.
 Next OpenChartAtPrompt(Program& p);
 
 // Asks at (28,23) for an entry number of a screening list of LMX entries. Nothing when the entry

@@ -15,8 +15,8 @@ std::string SignalString(float USIGN, float BSIGN, int YW, int FBT) {
 
 void StoreSignalSummary(ChartState& c, const ChartInputs& in, rt::FileTable& files) {
     c.SB_s = SignalString(c.USIGN, c.BSIGN, c.YW, c.FBT);
-    StockMasterRecord r = MasterBuffer(files, 1);
-    const bool stock = in.RC >= 1 && in.RC <= ChartStocks;
+    StockMasterRecord r = MasterBuffer(files, MasterFile);
+    const bool stock = in.RC >= 1 && in.RC <= IDX;
     const float RW = stock ? c.RW[in.RC] : 0;
     const float RSI = stock ? c.FRSI[in.RC] : 0;
     const float close = c.bars.F[150];

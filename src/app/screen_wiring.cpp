@@ -1,0 +1,70 @@
+#include "app/screen_wiring.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/menus.h"
+#include "app/pending_screen.h"
+#include "chart/screens/chart_key_wait.h"
+#include "chart/screens/stock_list.h"
+#include "program/program.h"
+
+namespace zen {
+namespace {
+
+// The notice of a screen not in this build: `name` in the message band, then the entry `back`.
+template <NoticeName name, Screen back>
+Next Pending(Program& p) {
+    return NotYetAvailable(p, name.View(), p.screens[back]);
+}
+
+// The same for an entry that several menu items open, named by the item that opened it.
+template <std::string_view (*nameOf)(const Program&), Screen back>
+Next PendingItem(Program& p) {
+    return NotYetAvailable(p, nameOf(p), p.screens[back]);
+}
+
+}  // namespace
+
+// One line per entry: a subsystem that lands replaces its entries' lines with its screens.
+void WireScreens(ScreenTable& t) {
+    t.Set(Screen::MainMenu, ShowMainMenu);
+    t.Set(Screen::UpdateMenu, ShowUpdateMenu);
+    t.Set(Screen::CorrectionMenu, ShowDataCorrectionMenu);
+    t.Set(Screen::StockList, ShowStockList);
+    t.Set(Screen::ChartMenu, AwaitChartKey);
+    t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
+    t.Set(Screen::EditMenu, Pending<"新規銘柄登録・削除・転送", Screen::MainMenu>);
+    t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
+    t.Set(Screen::IndustryMenu, Pending<"業種別管理", Screen::MainMenu>);
+    t.Set(Screen::ReceivedPriceImport, Pending<"受信データの日足更新", Screen::UpdateMenu>);
+    t.Set(Screen::ReceivedMarginImport, Pending<"信用取組データの一括更新", Screen::UpdateMenu>);
+    t.Set(Screen::UpdateStockList, PendingItem<UpdateListName, Screen::UpdateMenu>);
+    t.Set(Screen::BatchUpdate, PendingItem<BatchUpdateName, Screen::UpdateMenu>);
+    t.Set(Screen::AutomaticRun, Pending<"連続自動分析", Screen::MainMenu>);
+    t.Set(Screen::BeginAnalysisRun, Pending<"連続自動分析", Screen::MainMenu>);
+    t.Set(Screen::ContinueRun, Pending<"連続自動分析", Screen::MainMenu>);
+    t.Set(Screen::SelectionAMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::SelectionBMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::SelectionAList, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::SelectionBList, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::HoldingsMenu, Pending<"自己持株管理", Screen::MainMenu>);
+    t.Set(Screen::TradeRecordMenu, Pending<"投資成績記録", Screen::MainMenu>);
+    t.Set(Screen::CorrectionStockList, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
+    t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
+    t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
+    t.Set(Screen::CustomisationScreen, Pending<"条件設定", Screen::MainMenu>);
+    t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::MainMenu>);
+    t.Set(Screen::TransferDestination, Pending<"銘柄の転送", Screen::MainMenu>);
+    t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::MainMenu>);
+    t.Set(Screen::LastUpdateDates, Pending<"日週足信用の最新登録日変更", Screen::MainMenu>);
+}
+
+void WireAllScreens(ScreenTable& t) {
+    WireScreens(t);
+    if (const auto missing = t.FirstUnwired())
+        throw std::logic_error("screen entry " + std::string(ScreenName(*missing)) + " is not wired");
+}
+
+}  // namespace zen
