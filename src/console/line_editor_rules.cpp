@@ -1,13 +1,12 @@
 #include <algorithm>
 
 #include "console/line_editor.h"
+#include "runtime/backend.h"
 
 namespace zen {
 namespace {
 
-constexpr int kEnter = 13, kBackspace = 8, kDelete = 127, kInsert = 18, kRight = 28, kLeft = 29;
-
-bool Typable(int code) { return code >= 33 && code <= 247 && code != kDelete; }
+bool Typable(int code) { return code >= 33 && code <= 247 && code != rt::key::Delete; }
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void LineEditor::Advance() {
 
 EditEffect LineEditor::Key(int code) {
     const int length = static_cast<int>(text_.size());
-    if (code == kEnter) return EditEffect::Done;
+    if (code == rt::key::Enter) return EditEffect::Done;
     if (Typable(code)) {
         char byte = static_cast<char>(code);
         if (p_ == length) {
@@ -34,8 +33,8 @@ EditEffect LineEditor::Key(int code) {
         return EditEffect::Redraw;
     }
     switch (code) {
-        case kBackspace:
-        case kDelete:
+        case rt::key::Backspace:
+        case rt::key::Delete:
             if (text_.empty()) return EditEffect::Redraw;
             if (p_ == 0) {
                 text_.clear();
@@ -45,14 +44,14 @@ EditEffect LineEditor::Key(int code) {
             text_.erase(text_.begin() + (p_ - 1));
             --p_;
             return EditEffect::Redraw;
-        case kInsert:
+        case rt::key::Insert:
             insert_ = !insert_;
             return EditEffect::Nothing;
-        case kRight:
+        case rt::key::Right:
             insert_ = false;
             Advance();
             return EditEffect::Redraw;
-        case kLeft:
+        case rt::key::Left:
             insert_ = false;
             if (p_ > 0) --p_;
             return EditEffect::Nothing;

@@ -6,6 +6,7 @@
 
 #include "store/bounded_table.h"
 #include "store/price_file.h"
+#include "store/price_series.h"
 
 namespace rt {
 class FileTable;
@@ -22,7 +23,7 @@ struct MarginTable {
     BoundedTable<float> D1{MarginWeeks};  // day
     BoundedTable<float> UN{MarginWeeks};  // sell balance, as stored
     BoundedTable<float> KN{MarginWeeks};  // buy balance
-    BoundedTable<float> RT{150};          // buy/sell ratio KN / UN, a sell balance under 1 taken as 1
+    BoundedTable<float> RT{IA};           // buy/sell ratio KN / UN, a sell balance under 1 taken as 1
     float UX = 0;                         // largest balance (sell balances under 1 counted as 1)
     int FGS = 0;                          // 1 once the table was read for the current stock
 };
