@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "runtime/encoding.h"
 
 namespace rt {
 
@@ -260,62 +259,6 @@ std::int64_t FileTable::GetRecords(int number, std::int64_t first, std::span<std
 
 std::span<std::uint8_t> FileTable::Buffer(int number) { return Slot(number, Op::FieldStore).buffer; }
 std::span<const std::uint8_t> FileTable::Buffer(int number) const { return Slot(number, Op::FieldStore).buffer; }
-
-Field FileTable::Bind(int number, int offset, int length) const {
-    const OpenFile& file = Slot(number, Op::FieldBind);
-    if (offset < 0 || length < 0 || offset + length > static_cast<int>(file.buffer.size()))
-        Fail(err::FieldOverflow, Op::FieldBind, file.host);
-    return Field{number, offset, length};
-}
-
-std::span<std::uint8_t> FileTable::Bytes(Field f) {
-    OpenFile& file = Slot(f.number, Op::FieldStore);
-    if (f.offset < 0 || f.length < 0 || f.offset + f.length > static_cast<int>(file.buffer.size()))
-        Fail(err::FieldOverflow, Op::FieldStore, file.host);
-    return std::span<std::uint8_t>(file.buffer).subspan(static_cast<std::size_t>(f.offset),
-                                                         static_cast<std::size_t>(f.length));
-}
-
-std::span<const std::uint8_t> FileTable::Bytes(Field f) const { return const_cast<FileTable*>(this)->Bytes(f); }
-
-std::string FileTable::Text(Field f) const {
-    const auto bytes = Bytes(f);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-void FileTable::LSet(Field f, std::string_view text) {
-    const auto bytes = Bytes(f);
-    const std::size_t n = std::min(bytes.size(), text.size());
-    std::copy_n(text.begin(), n, bytes.begin());
-    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n), bytes.end(), ' ');
-}
-
-void FileTable::RSet(Field f, std::string_view text) {
-    const auto bytes = Bytes(f);
-    const std::size_t n = std::min(bytes.size(), text.size());
-    const std::size_t pad = bytes.size() - n;
-    std::fill_n(bytes.begin(), pad, ' ');
-    std::copy_n(text.begin(), n, bytes.begin() + static_cast<std::ptrdiff_t>(pad));
-}
-
-namespace {
-
-// A number field is exactly as wide as its stored form; any other width is the caller's mistake.
-template <std::size_t N, class Byte>
-std::span<Byte, N> Exactly(std::span<Byte> bytes) {
-    if (bytes.size() != N) Fail(err::BadArgument, Op::FieldStore, "field is not " + std::to_string(N) + " bytes");
-    return bytes.template first<N>();
-}
-
-}  // namespace
-
-float FileTable::GetSingle(Field f) const { return ReadMbfSingle(Exactly<4>(Bytes(f))); }
-
-void FileTable::SetSingle(Field f, float value) { WriteMbfSingle(Exactly<4>(Bytes(f)), value); }
-
-std::int16_t FileTable::GetInt16(Field f) const { return ReadFileInt16(Exactly<2>(Bytes(f))); }
-
-void FileTable::SetInt16(Field f, double value) { WriteFileInt16(Exactly<2>(Bytes(f)), value); }
 
 namespace {
 

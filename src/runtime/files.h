@@ -1,7 +1,7 @@
 #pragma once
 // Numbered files as the program uses them: random-access files of fixed-length records read and
-// written through a record buffer over which fields are bound, and sequential text input of
-// comma-separated items. File numbers run from 1 to FileTable::MaxFiles.
+// written through a record buffer per file number, and sequential text input of comma-separated
+// items. File numbers run from 1 to FileTable::MaxFiles.
 //
 // Random access semantics the data store relies on:
 // - opening a missing file creates it empty; a missing folder is error 63, a missing drive 72,
@@ -27,15 +27,6 @@ namespace rt {
 
 // The record length of a file opened without one (DRVSET.DAT, the holdings files).
 inline constexpr int DefaultRecordLength = 128;
-
-// A named view of bytes [offset, offset + length) of one file number's record buffer. Several
-// fields may cover the same bytes. Binding checks the bounds against the record length (error
-// 50); each access checks that the number is open (error 57).
-struct Field {
-    int number = 0;
-    int offset = 0;
-    int length = 0;
-};
 
 class FileTable {
 public:
@@ -77,18 +68,6 @@ public:
     // The whole record buffer of a number.
     std::span<std::uint8_t> Buffer(int number);
     std::span<const std::uint8_t> Buffer(int number) const;
-
-    Field Bind(int number, int offset, int length) const;
-    std::span<std::uint8_t> Bytes(Field f);
-    std::span<const std::uint8_t> Bytes(Field f) const;
-    std::string Text(Field f) const;             // the field's bytes as they are
-    void LSet(Field f, std::string_view text);   // left-justified, blank-padded, cut on the right
-    void RSet(Field f, std::string_view text);   // right-justified, blank-padded, cut on the right
-
-    float GetSingle(Field f) const;              // 4-byte field as the binary single
-    void SetSingle(Field f, float value);        // error 6 leaves the field as it was
-    std::int16_t GetInt16(Field f) const;        // 2-byte field
-    void SetInt16(Field f, double value);
 
     // Sequential input: the items of the next line, split at commas outside double quotes,
     // blanks around an item dropped, quotes removed. Error 54 at the end of the file; error 58

@@ -100,9 +100,4 @@ void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD, const Hold
     files.ReplaceWith(scratch, HoldingsPath(XD));
 }
 
-void DeleteHoldingsFile(rt::FileTable& files, const std::string& XD, OpenFlags& flags) {
-    CloseEveryFile(files, flags);
-    files.Delete(HoldingsPath(XD));
-}
-
 }  // namespace zen

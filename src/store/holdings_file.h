@@ -70,7 +70,4 @@ void WriteHoldingRecord(rt::FileTable& files, const HoldingsTable& holdings, int
 void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD,
                          const HoldingsTable& holdings, OpenFlags& flags);
 
-// Closes every file and deletes STOCK.KKK (the last holding went).
-void DeleteHoldingsFile(rt::FileTable& files, const std::string& XD, OpenFlags& flags);
-
 }  // namespace zen

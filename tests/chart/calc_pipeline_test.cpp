@@ -12,6 +12,8 @@
 #include "calc_fixture.h"
 #include "chart/pipeline/chart_pipeline.h"
 #include "chart/draw/console_sink.h"
+#include "chart/pipeline/rci_panel.h"
+#include "chart/profit_fixture.h"
 #include "console/console_state.h"
 #include "chart/calc/rci.h"
 #include "chart/tools/signal_summary.h"
@@ -124,6 +126,29 @@ TEST_F(ChartPipeline, ChartOnTheWindowStoresWhatTheUndrawnChartStores) {
     NullSink none;
     Run(none, in);
     EXPECT_EQ(Record30(), drawn);
+}
+
+// The RCI pane in place of the lower pane: its labels with both periods, and the newest short RCI
+// stored as the whole chart stores it.
+TEST_F(ChartPipeline, RciPaneShowsItsPeriodsAndStoresTheShortRci) {
+    const ChartInputs in = test::DailyInputs();
+    NullSink none;
+    Run(none, in);
+    const std::string chartRci = StockMasterRecord(files.Buffer(1)).Get(mf::RCI);
+
+    ChartState c;
+    test::PrintLog log;
+    c.sink = &log;
+    LivelyBars(c);
+    files.Get(1, 30);
+    StockMasterRecord(files.Buffer(1)).Set(mf::RCI, "    ");
+    ChartRun run{c, in, files, {}, nullptr, nullptr};
+    DrawRciPanel(run);
+    EXPECT_EQ(StockMasterRecord(files.Buffer(1)).Get(mf::RCI), chartRci);
+    ASSERT_EQ(log.printed.size(), 6u);
+    EXPECT_EQ(log.Line22(), "RCI期間= 9/26");
+    EXPECT_EQ(log.printed[4].text, "+80");
+    EXPECT_EQ(log.printed[5].text, "-80");
 }
 
 // Rising closes put the short average above the medium one; falling closes below it. Bar 150 is

@@ -80,7 +80,6 @@ TEST_F(Files, UnopenedNumberIsError57) {
     EXPECT_EQ(ErrorOf([&] { files.Put(5, 1); }), rt::err::NotOpen);
     EXPECT_EQ(ErrorOf([&] { files.RecordCount(5); }), rt::err::NotOpen);
     EXPECT_EQ(ErrorOf([&] { files.InputItems(5, 1); }), rt::err::NotOpen);
-    EXPECT_EQ(ErrorOf([&] { files.Bytes(rt::Field{5, 0, 4}); }), rt::err::NotOpen);
     files.Close(5);  // closing what is not open does nothing
 }
 
@@ -142,38 +141,6 @@ TEST_F(Files, AShortLastRecordReadsZeroPadded) {
     files.Get(3, 1);
     EXPECT_EQ(files.Buffer(3)[81], 'x');
     EXPECT_EQ(files.Buffer(3)[82], 0);
-}
-
-TEST_F(Files, FieldsAreViewsOverTheRecordBuffer) {
-    files.Open(3, "(384)C:\\D1\\K7\\D7203");
-    const rt::Field data = files.Bind(3, 0, 360);
-    const rt::Field sind = files.Bind(3, 360, 2);
-    const rt::Field sinw = files.Bind(3, 362, 2);
-    const rt::Field both = files.Bind(3, 360, 4);  // two names may cover the same bytes
-    files.SetInt16(sind, 150);
-    files.SetInt16(sinw, -1);
-    EXPECT_EQ(files.Text(both), std::string("\x96\x00\xFF\xFF", 4));
-    files.SetSingle(files.Bind(3, 4, 4), 100.5f);
-    EXPECT_EQ(files.Text(data).substr(4, 4), std::string("\x00\x00\x49\x87", 4));
-    EXPECT_EQ(files.GetSingle(rt::Field{3, 4, 4}), 100.5f);
-    EXPECT_EQ(ErrorOf([&] { files.Bind(3, 380, 8); }), rt::err::FieldOverflow);
-    EXPECT_EQ(ErrorOf([&] { files.SetSingle(rt::Field{3, 8, 4}, std::numeric_limits<float>::infinity()); }), rt::err::Overflow);
-    EXPECT_EQ(files.Text(rt::Field{3, 8, 4}), std::string(4, '\0'));
-}
-
-TEST_F(Files, LeftAndRightJustifiedStores) {
-    files.Open(1, "(16)C:\\D1\\F");
-    const rt::Field f = files.Bind(1, 0, 6);
-    const struct {
-        bool right;
-        const char* text;
-        const char* stored;
-    } cases[] = {{false, "7203", "7203  "}, {true, "-12", "   -12"}, {false, "ABCDEFGH", "ABCDEF"},
-                 {true, "ABCDEFGH", "ABCDEF"}, {true, "", "      "}};
-    for (const auto& c : cases) {
-        c.right ? files.RSet(f, c.text) : files.LSet(f, c.text);
-        EXPECT_EQ(files.Text(f), c.stored) << c.text;
-    }
 }
 
 TEST_F(Files, CloseAllFreesEveryNumber) {

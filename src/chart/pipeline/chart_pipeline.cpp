@@ -178,11 +178,6 @@ void ComputeAndDrawChart(ChartRun& run) {
     FinishChart(run);
 }
 
-void EvaluateRciSignalsAndFinish(ChartRun& run) {
-    EvaluateRciSignals(run);
-    FinishChart(run);
-}
-
 void ComputeIchimokuCloud(ChartRun& run) {
     ChartState& c = run.c;
     const ChartInputs& in = run.in;

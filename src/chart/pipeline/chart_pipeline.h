@@ -36,9 +36,6 @@ struct ChartRun {
 // The whole computation through the signal summary, ending with the record put back.
 void ComputeAndDrawChart(ChartRun& run);
 
-// The same from the RCI signals on: the chart keys that change the lower pane re-enter here.
-void EvaluateRciSignalsAndFinish(ChartRun& run);
-
 // The cloud on its own (chart key "5"; every run; screening lists asking for it).
 void ComputeIchimokuCloud(ChartRun& run);
 

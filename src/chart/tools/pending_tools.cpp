@@ -3,14 +3,11 @@
 namespace zen {
 
 void ComputeKestrovaChart(ChartState&, const ChartInputs&) {}
-void DrawKestrovaCandles(ChartState&, const ChartInputs&) {}
 void DrawVolatilityLine(ChartState&, const ChartInputs&) {}
 void DrawStochasticsPane(ChartState&, const ChartInputs&) {}
 void ComputeReverseWatch(ChartState&, const ChartInputs&) {}
 void RestoreChartSidePanels(ChartState&, const ChartInputs&) {}
 void StartThreeLineBreak(ChartState&, const ChartInputs&) {}
-void ShowPer(ChartState&, const ChartInputs&) {}
 void ShowMarginRatio(ChartState&, const ChartInputs&) {}
-void PrintPriceAxisLabels(ChartState&, const ChartInputs&) {}
 
 }  // namespace zen

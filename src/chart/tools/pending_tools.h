@@ -10,14 +10,11 @@
 namespace zen {
 
 void ComputeKestrovaChart(ChartState& c, const ChartInputs& in);
-void DrawKestrovaCandles(ChartState& c, const ChartInputs& in);
 void DrawVolatilityLine(ChartState& c, const ChartInputs& in);
 void DrawStochasticsPane(ChartState& c, const ChartInputs& in);
 void ComputeReverseWatch(ChartState& c, const ChartInputs& in);
 void RestoreChartSidePanels(ChartState& c, const ChartInputs& in);
 void StartThreeLineBreak(ChartState& c, const ChartInputs& in);
-void ShowPer(ChartState& c, const ChartInputs& in);
 void ShowMarginRatio(ChartState& c, const ChartInputs& in);
-void PrintPriceAxisLabels(ChartState& c, const ChartInputs& in);
 
 }  // namespace zen
