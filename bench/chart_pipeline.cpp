@@ -35,14 +35,14 @@ struct GeneratedMarket {
 
     GeneratedMarket() {
         for (int k = 1; k <= 9; ++k) fs::create_directories(dir / "C" / "D1" / ("K" + std::to_string(k)));
-        files.Open(1, KD + "ECONO.DAT", zen::MasterRecordLength);
+        files.Open(zen::MasterFile, KD + "ECONO.DAT", zen::MasterRecordLength);
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> step(-0.03f, 0.03f);
         for (int rc = 1; rc <= Stocks; ++rc) {
-            auto buf = files.Buffer(1);
+            auto buf = files.Buffer(zen::MasterFile);
             std::fill(buf.begin(), buf.end(), std::uint8_t{' '});
             zen::StockMasterRecord(buf).Set(zen::mf::CODE, Code(rc));
-            files.Put(1, rc);
+            files.Put(zen::MasterFile, rc);
             float close = 500.0f + static_cast<float>(rc % 900);
             for (int I = 1; I <= zen::IA; ++I) {
                 const float open = close;
@@ -98,7 +98,7 @@ void BM_HeadlessChartRun(benchmark::State& state) {
         for (int rc = 1; rc <= Stocks; ++rc) {
             const std::string DKR = zen::BuildPriceFilePath(Code(rc), m.KD);
             zen::ReadPriceSeries(m.files, m.flags, DKR, zen::DailyRing, m.series);
-            m.files.Get(1, rc);
+            m.files.Get(zen::MasterFile, rc);
             zen::ChartInputs in = RunInputs();
             in.RC = rc;
             in.KCD = Code(rc);

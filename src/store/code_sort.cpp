@@ -80,8 +80,8 @@ void MoveMarkedStocksToFront(rt::FileTable& files, StockTables& tables, int IX, 
     StockCodeIndex& x = tables.index;
     int SOI = 0;
     for (int I = 1; I <= IX; ++I) {
-        files.Get(1, I);
-        x.NA(1, I) = MasterBuffer(files, 1).Get(mf::MEI);
+        files.Get(MasterFile, I);
+        x.NA(1, I) = MasterBuffer(files, MasterFile).Get(mf::MEI);
         const bool marked = OS == MarkedStocks::Standard ? tables.attr.SHIJO(I) == 2
                                                          : x.NA(1, I).find('/') != std::string::npos;
         if (!marked) continue;

@@ -42,8 +42,8 @@ int FindMasterRecord(rt::FileTable& files, const MarketState& market, StockTable
                      const std::string& code) {
     const std::string wanted = TrimRight(code);
     for (int r = 1; r <= market.IX; ++r) {
-        if (!files.TryGet(1, r)) return 0;
-        tables.index.CD(1, r) = MasterBuffer(files, 1).Get(mf::CODE);
+        if (!files.TryGet(MasterFile, r)) return 0;
+        tables.index.CD(1, r) = MasterBuffer(files, MasterFile).Get(mf::CODE);
         if (TrimRight(tables.index.CD(1, r)) == wanted) return r;
     }
     return 0;
@@ -80,7 +80,7 @@ HoldingLinkResult LinkHoldingToMaster(rt::FileTable& files, const MarketState& m
     }
     // The caller goes on writing the current stock's record from file 1's buffer: it must hold
     // that stock's record, whatever the scan read last.
-    if (record >= 0 && market.RC >= 1 && market.RC <= market.IX) files.Get(1, market.RC);
+    if (record >= 0 && market.RC >= 1 && market.RC <= market.IX) files.Get(MasterFile, market.RC);
     return result;
 }
 

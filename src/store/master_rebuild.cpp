@@ -12,9 +12,6 @@
 namespace zen {
 namespace {
 
-constexpr int SourceFile = 1;
-constexpr int ScratchFile = 2;
-
 struct RebuildPlan {
     std::string directory;  // ends in "\"
     bool stampMarket;
@@ -39,41 +36,41 @@ void CheckIndex(const StockCodeIndex& x, int IX, std::int64_t stored, const Rebu
 // Empties the scratch file before the first record goes in, so nothing an interrupted rebuild
 // left there can end up in the new master.
 void EmptyScratch(rt::FileTable& files, const std::string& path) {
-    files.Close(ScratchFile);
+    files.Close(MasterPairFile);
     files.ReplaceContents(path, {});
-    files.Open(ScratchFile, path, MasterRecordLength);
+    files.Open(MasterPairFile, path, MasterRecordLength);
 }
 
 void CopySourceToScratch(rt::FileTable& files) {
-    auto from = files.Buffer(SourceFile);
-    auto to = files.Buffer(ScratchFile);
+    auto from = files.Buffer(MasterFile);
+    auto to = files.Buffer(MasterPairFile);
     std::copy_n(from.begin(), MasterRecordLength, to.begin());
 }
 
 void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, OpenFlags& flags,
              const RebuildPlan& plan, const RebuildProgress& progress) {
-    if (!files.IsOpen(SourceFile)) {
+    if (!files.IsOpen(MasterFile)) {
         // Reopening reloads the index in file order: the master is then rewritten as it stands.
-        files.Close(ScratchFile);
+        files.Close(MasterPairFile);
         OpenStockMaster(files, market, flags);
         LoadStockMaster(files, market, tables, flags);
     }
     const std::string scratch = plan.directory + "ECONO.SRT";
-    const std::int64_t stored = files.RecordCount(SourceFile);
+    const std::int64_t stored = files.RecordCount(MasterFile);
     CheckIndex(tables.index, market.IX, stored, plan);
     EmptyScratch(files, scratch);
 
     StockCodeIndex& x = tables.index;
     StockAttributeTables& a = tables.attr;
     for (int I = 1; I <= market.IX; ++I) {
-        files.Get(SourceFile, x.IXA(I));
+        files.Get(MasterFile, x.IXA(I));
         CopySourceToScratch(files);
-        StockMasterRecord r = MasterBuffer(files, ScratchFile);
+        StockMasterRecord r = MasterBuffer(files, MasterPairFile);
         if (plan.stampMarket) {
             r.Set(mf::SHIJO, market.SIJO);
             a.SHIJO(I) = market.SIJO;
         }
-        files.Put(ScratchFile, I);
+        files.Put(MasterPairFile, I);
         x.IXA(I) = I;
         x.CD(1, I) = r.Get(mf::CODE);
         x.NA(1, I) = r.Get(mf::MEI);
@@ -85,10 +82,10 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
     }
     if (plan.carryUnloaded) {
         for (std::int64_t rec = market.IX + 1; rec <= stored; ++rec) {
-            files.Get(SourceFile, rec);
+            files.Get(MasterFile, rec);
             CopySourceToScratch(files);
-            if (plan.stampMarket) MasterBuffer(files, ScratchFile).Set(mf::SHIJO, market.SIJO);
-            files.Put(ScratchFile, rec);
+            if (plan.stampMarket) MasterBuffer(files, MasterPairFile).Set(mf::SHIJO, market.SIJO);
+            files.Put(MasterPairFile, rec);
         }
     }
     CloseEveryFile(files, flags);

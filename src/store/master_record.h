@@ -152,9 +152,9 @@ void PutMasterRecord(rt::FileTable& files, int number, int rc);
 // the buffer can end up under this stock's number.
 template <class Change>
 void UpdateMasterRecord(rt::FileTable& files, int rc, Change&& change) {
-    StockMasterRecord record = ReadMasterRecord(files, 1, rc);
+    StockMasterRecord record = ReadMasterRecord(files, MasterFile, rc);
     change(record);
-    PutMasterRecord(files, 1, rc);
+    PutMasterRecord(files, MasterFile, rc);
 }
 
 }  // namespace zen

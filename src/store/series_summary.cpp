@@ -32,8 +32,8 @@ void SaveSeriesAndSummary(rt::FileTable& files, OpenFlags& flags, StockTables& t
     series.D0 = series.D(IA);
     tables.attr.D0(RC) = series.D0;
     ComputeChange(series, series.D0, summary);
-    if (!files.TryGet(1, RC)) return;
-    StockMasterRecord r = MasterBuffer(files, 1);
+    if (!files.TryGet(MasterFile, RC)) return;
+    StockMasterRecord r = MasterBuffer(files, MasterFile);
     if (SFT == WeeklyRing) {
         r.SetRight(mf::WSA, summary.SA_s);
         r.Set(mf::WF0, series.F0);
@@ -46,7 +46,7 @@ void SaveSeriesAndSummary(rt::FileTable& files, OpenFlags& flags, StockTables& t
         r.Set(mf::F0, series.F0);
         r.Set(mf::D0, series.D0);
     }
-    PutMasterRecord(files, 1, RC);
+    PutMasterRecord(files, MasterFile, RC);
 }
 
 PriceFileResult ReadBarsForUpdate(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,

@@ -172,7 +172,7 @@ void BlankTextFields(zen::StockMasterRecord& r) {
 
 void WriteRecord(rt::FileTable& files, int rc, const DemoStock& s, const Walk& daily,
                  const Walk& weekly, const zen::MarginTable& margin) {
-    zen::StockMasterRecord r = zen::MasterBuffer(files, 1);
+    zen::StockMasterRecord r = zen::MasterBuffer(files, zen::MasterFile);
     std::fill(r.Bytes().begin(), r.Bytes().end(), std::uint8_t{0});
     BlankTextFields(r);
     using namespace zen::mf;
@@ -226,7 +226,7 @@ void WriteRecord(rt::FileTable& files, int rc, const DemoStock& s, const Walk& d
     r.Set(SK24, margin.KN(24));
     r.Set(RT24, margin.KN(24) / std::max(1.0f, margin.UN(24)));
     r.Set(ROE, std::round(100.0f * std::round(sales * 0.055f) / std::round(sales * 0.6f)));
-    zen::PutMasterRecord(files, 1, rc);
+    zen::PutMasterRecord(files, zen::MasterFile, rc);
 }
 
 zen::MarginTable Margin(std::mt19937& rng, const Dates& d, const Walk& weekly) {
@@ -311,8 +311,8 @@ void WriteDemoMarkets(rt::FileTable& files, const std::filesystem::path& recv, r
                 marginLines.push_back(buf);
             }
         }
-        files.Close(1);
-        files.Close(2);
+        files.Close(zen::MasterFile);
+        files.Close(zen::MasterPairFile);
         flags.FGF = false;
     }
     for (std::size_t i = 0; i < d.received.size(); ++i) {
