@@ -43,7 +43,7 @@ std::string Printable(std::string_view path) {
     Fail(err::BadFileNumber, Op::ResolvePath, std::string(why) + ": " + Printable(path));
 }
 
-// Windows drops trailing blanks and dots of a name; stored fields are blank-padded.
+// A name loses its trailing blanks and dots: names built from stored fields are blank-padded.
 std::string TrimName(std::string name) {
     while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
     return name;

@@ -10,8 +10,8 @@
 //
 // A program path can never reach outside the home: "..", a host-absolute path ("/..."), a NUL
 // byte, a drive that is not one letter, a second ":", a name of dots only or bytes that are not
-// CP932 throw error 52. As on the program's original platform, trailing blanks and dots of a name
-// are dropped ("ECONO.DAT  " is "ECONO.DAT").
+// CP932 throw error 52. Trailing blanks and dots of a name are dropped ("ECONO.DAT  " is
+// "ECONO.DAT"), since names built from blank-padded stored fields carry them.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -41,9 +41,9 @@ public:
     // not answer, error 5 for a drive that is not a letter.
     std::uint64_t FreeSpace(char drive) const;
 
-    // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"). Like the platform
-    // call it stands for, a folder that does not exist is reported by the result (false, nothing
-    // changed), not by an error; only a path that would leave the home throws (52).
+    // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"). A folder that does not
+    // exist is reported by the result (false, nothing changed), not by an error, so that the
+    // caller decides; only a path that would leave the home throws (52).
     bool ChangeDirectory(std::string_view programPath);
     void ReturnHome();  // the current directory becomes the home again
     // The current directory as a program path: "" at the home, otherwise "X:\A\B".
