@@ -17,7 +17,7 @@ struct CorrectionItem {
     int FDW, SFT, EM, SFG, SLAM, ABNM;
     const char* name;
 
-    bool SetIn(const Program& p) const {
+    bool ModesMatch(const Program& p) const {
         const ScreenModes& s = p.app.modes;
         const MenuModes& m = p.app.menus;
         return s.FDW == FDW && s.SFT == SFT && m.EM == EM && m.SFG == SFG && m.SLAM == SLAM &&
@@ -67,7 +67,7 @@ void DrawRightPanel(Program& p) {
 
 std::string_view CorrectionItemName(const Program& p) {
     for (const CorrectionItem& item : kItems)
-        if (item.entry == List && item.SetIn(p)) return item.name;
+        if (item.entry == List && item.ModesMatch(p)) return item.name;
     return "";
 }
 

@@ -1,8 +1,8 @@
 #include "app/headless_session.h"
 
 #include "app/menus.h"
-#include "program/program.h"
 #include "app/screen_loop.h"
+#include "program/program.h"
 #include "runtime/png_writer.h"
 
 namespace zen {

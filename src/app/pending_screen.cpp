@@ -1,7 +1,7 @@
 #include "app/pending_screen.h"
 
-#include "program/program.h"
 #include "console/screen_text.h"
+#include "program/program.h"
 
 namespace zen {
 namespace {

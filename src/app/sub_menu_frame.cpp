@@ -1,9 +1,9 @@
 #include "app/sub_menu_frame.h"
 
-#include "program/program.h"
 #include "console/image_objects.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
+#include "program/program.h"
 
 namespace zen {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/headless_session.h"
-#include "runtime/key_script.h"
 #include "program/program.h"
 #include "runtime/clock.h"
 #include "runtime/encoding.h"
+#include "runtime/key_script.h"
 
 namespace zen::testing {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <ostream>
 
+#include "chart/list_fixture.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "chart/screens/average_periods.h"
 #include "chart/screens/chart_entry.h"
-#include "chart/pipeline/chart_pipeline.h"
-#include "chart/list_fixture.h"
 #include "store/master_record.h"
 #include "store/settings.h"
 

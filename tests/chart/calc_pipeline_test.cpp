@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "chart/pipeline/chart_pipeline.h"
+#include "chart/calc/rci.h"
 #include "chart/draw/console_sink.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "chart/pipeline/rci_panel.h"
 #include "chart/profit_fixture.h"
-#include "console/console_state.h"
-#include "chart/calc/rci.h"
 #include "chart/tools/signal_summary.h"
+#include "console/console_state.h"
 #include "runtime/files.h"
 #include "runtime/temp_home.h"
 #include "store/master_record.h"

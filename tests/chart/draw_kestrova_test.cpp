@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc_fixture.h"
-#include "chart/pipeline/chart_pipeline.h"
 #include "chart/draw/console_sink.h"
 #include "chart/list_fixture.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "console/console_state.h"
 #include "runtime/files.h"
 #include "runtime/temp_home.h"

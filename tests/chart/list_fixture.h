@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/fixture_home.h"
-#include "runtime/key_script.h"
 #include "app/menus.h"
-#include "program/program.h"
 #include "app/screen_loop.h"
 #include "chart/screens/stock_list.h"
+#include "program/program.h"
 #include "runtime/encoding.h"
 #include "runtime/headless_backend.h"
+#include "runtime/key_script.h"
 #include "store/holdings_file.h"
 #include "store/master_record.h"
 #include "store/price_file.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/key_script.h"
 #include "console/console_state.h"
 #include "runtime/encoding.h"
+#include "runtime/key_script.h"
 #include "runtime/runtime.h"
 
 namespace zen::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runtime/key_script.h"
 #include "runtime/backend.h"
+#include "runtime/key_script.h"
 
 namespace zen {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "runtime/encoding.h"
 #include "store/margin_table.h"
-#include "store/master_record.h"
 #include "store/market_state.h"
+#include "store/master_record.h"
 #include "store/open_flags.h"
 #include "store/price_file.h"
 #include "store/price_series.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/headless_session.h"
-#include "runtime/key_script.h"
 #include "runtime/clock.h"
+#include "runtime/key_script.h"
 
 namespace {
 
