@@ -16,11 +16,12 @@
 #include "store/open_flags.h"
 #include "store/price_file.h"
 #include "store/price_series.h"
+#include "store/stock_tables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int Stocks = 6000;
+constexpr int Stocks = zen::IDX;
 
 std::string Code(int rc) { return std::to_string(1300 + rc); }
 

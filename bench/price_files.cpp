@@ -14,13 +14,14 @@
 #include "store/open_flags.h"
 #include "store/price_file.h"
 #include "store/price_series.h"
+#include "store/stock_tables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStocks = 6000;
+constexpr int Stocks = zen::IDX;
 
 std::string Code(int n) {
     char code[8];
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     zen::PriceSeries series;
 
     std::vector<std::string> paths;
-    for (int n = 0; n < kStocks; ++n) paths.push_back(zen::BuildPriceFilePath(Code(n), "C:\\D1\\"));
+    for (int n = 0; n < Stocks; ++n) paths.push_back(zen::BuildPriceFilePath(Code(n), "C:\\D1\\"));
     for (int i = 1; i <= 150; ++i) {
         series.MD(i) = 250000.0f + i;
         series.O(i) = series.H(i) = series.L(i) = series.F(i) = 1000.0f + i;
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> hosts;
     for (const auto& path : paths) hosts.push_back(home.Resolve(path).string());
-    auto plain_read = [&] {
+    auto plainRead = [&] {
         std::vector<char> bytes(16 * 384);
         long total = 0;
         for (const auto& host : hosts) {
@@ -62,10 +63,10 @@ int main(int argc, char** argv) {
         }
         return total;
     };
-    plain_read();  // warm the cache
+    plainRead();  // warm the cache
 
     auto start = Clock::now();
-    const long bytes = plain_read();
+    const long bytes = plainRead();
     const double plain = Seconds(start);
 
     start = Clock::now();
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
     for (const auto& path : paths) zen::AppendLatestBars(files, flags, path, zen::DailyRing, 1, series);
     const double append = Seconds(start);
 
-    std::printf("plain read(2):    %8.0f files/s (%ld bytes)\n", kStocks / plain, bytes);
-    std::printf("ReadPriceSeries:  %8.0f files/s (%.1f x plain read)\n", kStocks / read, read / plain);
-    std::printf("AppendLatestBars: %8.0f files/s\n", kStocks / append);
+    std::printf("plain read(2):    %8.0f files/s (%ld bytes)\n", Stocks / plain, bytes);
+    std::printf("ReadPriceSeries:  %8.0f files/s (%.1f x plain read)\n", Stocks / read, read / plain);
+    std::printf("AppendLatestBars: %8.0f files/s\n", Stocks / append);
     fs::remove_all(home_path);
     return 0;
 }

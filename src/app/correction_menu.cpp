@@ -26,7 +26,7 @@ struct CorrectionItem {
 };
 
 constexpr Screen List = Screen::CorrectionStockList;
-constexpr CorrectionItem kItems[] = {
+constexpr CorrectionItem CorrectionItems[] = {
     {'0', List, 1, 1, 0, 0, 0, 0, "日足データの閲覧修正"},
     {'1', List, 2, 16, 0, 0, 0, 0, "週足データの閲覧修正"},
     {'2', List, 0, 0, 1, 0, 0, 0, "業績データの更新修正"},
@@ -66,7 +66,7 @@ void DrawRightPanel(Program& p) {
 }  // namespace
 
 std::string_view CorrectionItemName(const Program& p) {
-    for (const CorrectionItem& item : kItems)
+    for (const CorrectionItem& item : CorrectionItems)
         if (item.entry == List && item.ModesMatch(p)) return item.name;
     return "";
 }
@@ -99,7 +99,7 @@ Next ShowDataCorrectionMenu(Program& p) {
     const int key = TakeSubMenuKey(p, "012345679");
     con.SetTextWindow(0, 24);
     con.Cls();
-    for (const CorrectionItem& item : kItems) {
+    for (const CorrectionItem& item : CorrectionItems) {
         if (item.key != key) continue;
         s.FDW = item.FDW;
         s.SFT = item.SFT;

@@ -15,7 +15,7 @@ constexpr Site Figure(int k) { return static_cast<Site>(static_cast<int>(S::Load
 // Every row of the table, in row order. Rows whose operation belongs to a screen of a later part
 // of the system are listed already: that screen's own code handles the Local ones where the
 // operation is, and the screens the others continue at show a notice until they exist.
-constexpr RecoveryRow kRows[] = {
+constexpr RecoveryRow RecoveryRows[] = {
     {1, {6, 0}, {S::AttributeNameTest}, K::Local},
     {2, {9, 0}, {S::StochasticsLowScan}, K::Message, M::CustomisationValues,
      T::CustomisationScreen},
@@ -131,11 +131,11 @@ bool Covers(const RecoveryRow& r, int error, Site site) {
 
 }  // namespace
 
-std::span<const RecoveryRow> ErrorRecoveryTable() { return kRows; }
+std::span<const RecoveryRow> ErrorRecoveryTable() { return RecoveryRows; }
 
 const RecoveryRow* MatchRecovery(int error, Site site, RecoveryConditions now) {
     if (error == 0) return nullptr;
-    for (const RecoveryRow& r : kRows)
+    for (const RecoveryRow& r : RecoveryRows)
         if (Covers(r, error, site) && Holds(r.when, now)) return &r;
     return nullptr;
 }

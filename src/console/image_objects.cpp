@@ -8,7 +8,7 @@
 namespace zen {
 namespace {
 
-constexpr int kFigureObjects[10] = {6, 7, 8, 9, 0, 10, 11, 12, 13, 14};
+constexpr int FigureObjects[10] = {6, 7, 8, 9, 0, 10, 11, 12, 13, 14};
 
 std::string ImagePath(const ConsoleState& cs, std::string_view utf8Name) {
     return cs.BD_s + rt::Utf8ToCp932(utf8Name);
@@ -30,7 +30,7 @@ void ShowVersion(rt::Runtime& r, const ConsoleState& cs, float x, float y) {
 
 }  // namespace
 
-int FigureObject(int k) { return kFigureObjects[(k - 1) % 10]; }
+int FigureObject(int k) { return FigureObjects[(k - 1) % 10]; }
 
 std::string FigureFile(int k) { return "BMP\\Fig" + std::to_string(k % 10) + ".bmp"; }
 

@@ -62,7 +62,7 @@ inline constexpr std::size_t ScreenCount = static_cast<std::size_t>(Screen::Coun
 
 // The entry's name, for the start-up check's report.
 constexpr std::string_view ScreenName(Screen s) {
-    constexpr std::string_view names[] = {
+    constexpr std::string_view Names[] = {
         "MainMenu",        "UpdateMenu",       "CorrectionMenu",      "StockList",
         "ChartMenu",       "ChartToolsMenu",   "EditMenu",            "ResultsScreen",
         "IndustryMenu",    "ReceivedPriceImport", "ReceivedMarginImport", "UpdateStockList",
@@ -72,8 +72,8 @@ constexpr std::string_view ScreenName(Screen s) {
         "StockSortMenu",   "BulkDeletion",     "CustomisationScreen", "StockTransfer",
         "TransferDestination", "StockDeletion", "LastUpdateDates",
     };
-    static_assert(std::size(names) == ScreenCount, "every entry has its name");
-    return names[static_cast<std::size_t>(s)];
+    static_assert(std::size(Names) == ScreenCount, "every entry has its name");
+    return Names[static_cast<std::size_t>(s)];
 }
 
 class ScreenTable {

@@ -86,12 +86,12 @@ public:
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         out.assign(in.size() * 3 + 4, '\0');
         char* src = const_cast<char*>(in.data());
-        std::size_t src_left = in.size();
+        std::size_t srcLeft = in.size();
         char* dst = out.data();
-        std::size_t dst_left = out.size();
-        if (iconv(cd_, &src, &src_left, &dst, &dst_left) == static_cast<std::size_t>(-1)) return false;
-        if (iconv(cd_, nullptr, nullptr, &dst, &dst_left) == static_cast<std::size_t>(-1)) return false;
-        out.resize(out.size() - dst_left);
+        std::size_t dstLeft = out.size();
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return false;
+        if (iconv(cd_, nullptr, nullptr, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return false;
+        out.resize(out.size() - dstLeft);
         return true;
     }
 

@@ -68,8 +68,8 @@ enum class Op : int {
 };
 
 struct RuntimeError : std::exception {
-    RuntimeError(int n, Op o, std::string detail_text = {})
-        : number(n), op(o), detail(std::move(detail_text)),
+    RuntimeError(int n, Op o, std::string detailText = {})
+        : number(n), op(o), detail(std::move(detailText)),
           message("runtime error " + std::to_string(n) + " at operation " +
                   std::to_string(static_cast<int>(o)) + (detail.empty() ? "" : ": " + detail)) {}
     int number;

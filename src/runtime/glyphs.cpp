@@ -24,14 +24,14 @@ struct Glyphs::Font {
 };
 
 std::filesystem::path FindFontFile() {
-    static constexpr std::array candidates{
+    static constexpr std::array Candidates{
         "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
         "/usr/share/fonts/truetype/ipafont-gothic/ipag.ttf",
         "/usr/share/fonts/opentype/ipafont/ipag.ttf",
         "/usr/share/fonts/ipa-gothic/ipag.ttf",
         "/usr/local/share/fonts/ipag.ttf",
     };
-    for (const char* c : candidates) {
+    for (const char* c : Candidates) {
         std::error_code ec;
         if (std::filesystem::exists(c, ec)) return c;
     }

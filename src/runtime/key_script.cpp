@@ -10,7 +10,7 @@
 namespace zen {
 namespace {
 
-constexpr std::pair<std::string_view, int> kNamedKeys[] = {
+constexpr std::pair<std::string_view, int> NamedKeys[] = {
     {"Enter", rt::key::Enter}, {"BS", rt::key::Backspace}, {"Esc", rt::key::Esc},
     {"SPC", rt::key::Space},   {"Tab", rt::key::Tab},      {"Up", rt::key::Up},
     {"Down", rt::key::Down},   {"Left", rt::key::Left},    {"Right", rt::key::Right},
@@ -41,7 +41,7 @@ std::vector<int> ParseKeyScript(std::string_view script) {
         if (close == std::string_view::npos) throw KeyScriptError("unclosed { in key script");
         std::string_view name = script.substr(open + 1, close - open - 1);
         bool known = false;
-        for (auto [n, code] : kNamedKeys) {
+        for (auto [n, code] : NamedKeys) {
             if (n == name) {
                 keys.push_back(code);
                 known = true;

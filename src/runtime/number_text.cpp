@@ -58,11 +58,11 @@ std::string ScaledDigits(double magnitude, int significant, int decimals) {
 }
 
 struct NumberField {
-    int int_positions = 0;  // "#" and "," before the point
+    int intPositions = 0;  // "#" and "," before the point
     bool point = false;
     int decimals = 0;
     bool commas = false;
-    bool lead_plus = false;
+    bool leadPlus = false;
     char trail = 0;  // '+', '-' or 0
 };
 
@@ -86,19 +86,19 @@ std::string FormatNumber(const NumberField& f, double value, int significant) {
     const std::string fraction = scaled.substr(whole.size());
     if (whole == "0") whole.clear();
     if (f.commas) whole = GroupThousands(whole);
-    const bool sign_in_digits = negative && !f.lead_plus && !f.trail;
-    const int sign_width = sign_in_digits ? 1 : 0;
+    const bool signInDigits = negative && !f.leadPlus && !f.trail;
+    const int signWidth = signInDigits ? 1 : 0;
     // A value below 1 shows "0" before the point when a position is free for it.
-    if (whole.empty() && (f.int_positions - sign_width >= 1 || !f.point)) whole = "0";
-    const bool too_wide = static_cast<int>(whole.size()) + sign_width > f.int_positions;
-    std::string body = (sign_in_digits ? "-" : "") + whole;
-    if (f.lead_plus) body.insert(0, negative ? "-" : "+");  // a position of its own
-    const std::size_t width = static_cast<std::size_t>(f.int_positions) + (f.lead_plus ? 1 : 0);
-    if (!too_wide) body.insert(0, width - body.size(), ' ');
+    if (whole.empty() && (f.intPositions - signWidth >= 1 || !f.point)) whole = "0";
+    const bool tooWide = static_cast<int>(whole.size()) + signWidth > f.intPositions;
+    std::string body = (signInDigits ? "-" : "") + whole;
+    if (f.leadPlus) body.insert(0, negative ? "-" : "+");  // a position of its own
+    const std::size_t width = static_cast<std::size_t>(f.intPositions) + (f.leadPlus ? 1 : 0);
+    if (!tooWide) body.insert(0, width - body.size(), ' ');
     if (f.point) body += "." + fraction;
     if (f.trail == '+') body += negative ? '-' : '+';
     if (f.trail == '-') body += negative ? '-' : ' ';
-    return too_wide ? "%" + body : body;
+    return tooWide ? "%" + body : body;
 }
 
 std::string FormatText(std::string_view text, std::size_t width) {
@@ -127,13 +127,13 @@ std::size_t NumberFieldLength(std::string_view mask, std::size_t i, NumberField&
     std::size_t j = i;
     auto at = [&](std::size_t k) { return k < mask.size() ? mask[k] : '\0'; };
     if (at(j) == '+' && (at(j + 1) == '#' || (at(j + 1) == '.' && at(j + 2) == '#'))) {
-        f.lead_plus = true;
+        f.leadPlus = true;
         ++j;
     }
     if (at(j) != '#' && !(at(j) == '.' && at(j + 1) == '#')) return 0;
-    while (at(j) == '#' || (at(j) == ',' && f.int_positions > 0)) {
+    while (at(j) == '#' || (at(j) == ',' && f.intPositions > 0)) {
         if (at(j) == ',') f.commas = true;
-        ++f.int_positions;
+        ++f.intPositions;
         ++j;
     }
     if (at(j) == '.') {
@@ -144,7 +144,7 @@ std::size_t NumberFieldLength(std::string_view mask, std::size_t i, NumberField&
             ++j;
         }
     }
-    if (!f.lead_plus && (at(j) == '+' || at(j) == '-')) f.trail = at(j++);
+    if (!f.leadPlus && (at(j) == '+' || at(j) == '-')) f.trail = at(j++);
     return j - i;
 }
 
@@ -175,9 +175,9 @@ std::string PrintedNumber(double value) { return NumberText(value) + " "; }
 std::string FormatUsing(std::string_view mask, std::initializer_list<UsingValue> values) {
     std::string out;
     std::size_t i = 0;
-    bool any_field = false;
+    bool anyField = false;
     // Copies literal text up to the next field; false when the mask ran out first.
-    auto emit_literals = [&] {
+    auto emitLiterals = [&] {
         NumberField f;
         while (i < mask.size()) {
             if (TextFieldLength(mask, i) || NumberFieldLength(mask, i, f)) return true;
@@ -188,25 +188,25 @@ std::string FormatUsing(std::string_view mask, std::initializer_list<UsingValue>
         return false;
     };
     for (const UsingValue& value : values) {
-        if (!emit_literals()) {
-            if (!any_field) Fail(err::BadArgument, Op::NumberFormat, "mask without a field");
+        if (!emitLiterals()) {
+            if (!anyField) Fail(err::BadArgument, Op::NumberFormat, "mask without a field");
             i = 0;
-            emit_literals();
+            emitLiterals();
         }
-        any_field = true;
+        anyField = true;
         if (const std::size_t n = TextFieldLength(mask, i)) {
-            if (!value.is_text) Fail(err::TypeMismatch, Op::NumberFormat);
+            if (!value.isText) Fail(err::TypeMismatch, Op::NumberFormat);
             out += FormatText(value.text, n);
             i += n;
             continue;
         }
         NumberField f;
         const std::size_t n = NumberFieldLength(mask, i, f);
-        if (value.is_text) Fail(err::TypeMismatch, Op::NumberFormat);
+        if (value.isText) Fail(err::TypeMismatch, Op::NumberFormat);
         out += FormatNumber(f, value.number, value.digits);
         i += n;
     }
-    emit_literals();
+    emitLiterals();
     return out;
 }
 
@@ -248,9 +248,9 @@ double ItemNumber(std::string_view item) {
     if (digits > 0 && i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         text[i++] = 'e';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        std::size_t exponent_digits = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++exponent_digits;
-        if (exponent_digits == 0) digits = 0;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++exponentDigits;
+        if (exponentDigits == 0) digits = 0;
     }
     if (digits == 0 || i != text.size()) Fail(err::BadLine, Op::ItemNumber, text);
     return std::strtod(text.c_str(), nullptr);

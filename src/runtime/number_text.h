@@ -39,13 +39,13 @@ struct UsingValue {
     UsingValue(double v) : number(v), digits(15) {}                   // NOLINT
     UsingValue(int v) : number(v), digits(15) {}                      // NOLINT
     UsingValue(std::int64_t v) : number(static_cast<double>(v)), digits(15) {}  // NOLINT
-    UsingValue(std::string_view t) : text(t), is_text(true) {}        // NOLINT
-    UsingValue(const char* t) : text(t), is_text(true) {}             // NOLINT
-    UsingValue(const std::string& t) : text(t), is_text(true) {}      // NOLINT
+    UsingValue(std::string_view t) : text(t), isText(true) {}        // NOLINT
+    UsingValue(const char* t) : text(t), isText(true) {}             // NOLINT
+    UsingValue(const std::string& t) : text(t), isText(true) {}      // NOLINT
     double number = 0;
     int digits = 7;
     std::string_view text;
-    bool is_text = false;
+    bool isText = false;
 };
 
 std::string FormatUsing(std::string_view mask, std::initializer_list<UsingValue> values);

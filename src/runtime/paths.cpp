@@ -62,7 +62,7 @@ ProgramPath Parse(std::string_view path) {
     }
     if (i < path.size() && (path[i] == '\\' || path[i] == '/')) parsed.rooted = true;
     std::string name;
-    auto finish_name = [&] {
+    auto finishName = [&] {
         if (name.empty() || name == ".") {
             name.clear();
             return;
@@ -80,14 +80,14 @@ ProgramPath Parse(std::string_view path) {
             name += c;
             name += path[++i];  // a trail byte may look like "\" and is no separator
         } else if (c == '\\' || c == '/') {
-            finish_name();
+            finishName();
         } else if (c == ':') {
             Reject(path, "\":\" inside a path");
         } else {
             name += c;
         }
     }
-    finish_name();
+    finishName();
     return parsed;
 }
 

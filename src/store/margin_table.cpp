@@ -10,10 +10,10 @@ namespace zen {
 
 namespace {
 
-constexpr int kEntryBytes = 10;
+constexpr int EntryBytes = 10;
 
-std::span<std::uint8_t, kEntryBytes> Entry(std::span<std::uint8_t> header, int j) {
-    return header.subspan(static_cast<std::size_t>((j - 1) * kEntryBytes)).first<kEntryBytes>();
+std::span<std::uint8_t, EntryBytes> Entry(std::span<std::uint8_t> header, int j) {
+    return header.subspan(static_cast<std::size_t>((j - 1) * EntryBytes)).first<EntryBytes>();
 }
 
 // The margin block of a header, written into `block` (bytes 0-239) only when every entry

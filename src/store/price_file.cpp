@@ -9,7 +9,7 @@ namespace zen {
 namespace {
 
 // An access failure at the open is tried again this many times in all before it is reported.
-constexpr int kOpenAttempts = 3;
+constexpr int OpenAttempts = 3;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
             flags.KF = files.OpenExisting(PriceFileNumber, DKR, PriceRecordLength);
             return flags.KF;
         } catch (const rt::RuntimeError& e) {
-            if (e.number != rt::err::AccessFailed || attempt == kOpenAttempts) {
+            if (e.number != rt::err::AccessFailed || attempt == OpenAttempts) {
                 flags.KF = false;
                 rt::FailAs(e, op::OpenPriceFile);
             }
