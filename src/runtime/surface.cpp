@@ -7,23 +7,23 @@ namespace rt {
 const std::array<Rgb, PaletteSize>& Palette() {
     // Blue is as light as white text on it allows, so that blue text on black reads as well;
     // grey lies where black and magenta text on it read equally well.
-    static constexpr std::array<Rgb, PaletteSize> palette{{
+    static constexpr std::array<Rgb, PaletteSize> Hues{{
         {0, 0, 0},       {0, 108, 255},   {240, 70, 70},   {255, 120, 255},
         {40, 200, 40},   {80, 230, 230},  {235, 225, 60},  {215, 215, 215},
         {90, 90, 90},    {110, 160, 255}, {255, 140, 140}, {255, 175, 255},
         {130, 255, 130}, {160, 255, 255}, {255, 255, 140}, {255, 255, 255},
     }};
-    return palette;
+    return Hues;
 }
 
 const std::array<Rgb, PaletteSize>& PictureColours() {
-    static constexpr std::array<Rgb, PaletteSize> colours{{
+    static constexpr std::array<Rgb, PaletteSize> Colours{{
         {0, 0, 0},       {0, 0, 200},     {200, 0, 0},     {200, 0, 200},
         {0, 200, 0},     {0, 200, 200},   {200, 200, 0},   {200, 200, 200},
         {100, 100, 100}, {80, 80, 255},   {255, 80, 80},   {255, 80, 255},
         {80, 255, 80},   {80, 255, 255},  {255, 255, 80},  {255, 255, 255},
     }};
-    return colours;
+    return Colours;
 }
 
 Surface::Surface() : pixels_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0) {}
