@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "chart/pipeline/chart_pipeline.h"
-#include "chart/draw/console_sink.h"
 #include "chart/calc/holding_profit.h"
+#include "chart/draw/console_sink.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "chart/pipeline/margin_bars.h"
 #include "chart/pipeline/rci_panel.h"
 #include "console/console_state.h"
@@ -57,9 +57,9 @@ struct Home {
     zen::ConsoleSink sink{window, console};
 
     Home() {
-        files.Open(1, "C:\\D1\\ECONO.DAT", zen::MasterRecordLength);
-        zen::StockMasterRecord(files.Buffer(1)).Set(zen::mf::CODE, "7203");
-        files.Put(1, 1);
+        files.Open(zen::MasterFile, "C:\\D1\\ECONO.DAT", zen::MasterRecordLength);
+        zen::StockMasterRecord(files.Buffer(zen::MasterFile)).Set(zen::mf::CODE, "7203");
+        files.Put(zen::MasterFile, 1);
     }
     ~Home() { files.CloseAll(); }
 };
@@ -108,7 +108,7 @@ void Chart(Input& input) {
     }
     in.VOL3 = bars.D[148] != 0 ? bars.D[150] / bars.D[148] : 0;
 
-    h.files.Get(1, 1);
+    h.files.Get(zen::MasterFile, 1);
     zen::ChartRun run{c, in, h.files, [&bars](zen::ChartSeries& b) { b = bars; }, nullptr, nullptr};
     for (int chart = 1; chart <= 2; ++chart) {
         c.bars = bars;
