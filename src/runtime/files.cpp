@@ -294,7 +294,7 @@ std::vector<std::string> SplitItems(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> FileTable::InputItems(int number, int count) {
+std::vector<std::string> FileTable::InputItems(int number) {
     OpenFile& file = Slot(number, Op::InputItems);
     if (file.fd >= 0) Fail(err::BadFileNumber, Op::InputItems, file.host);
     const std::string_view text = file.text;
@@ -309,11 +309,15 @@ std::vector<std::string> FileTable::InputItems(int number, int count) {
         file.pos = std::min(newline + 1, text.size());
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (OnlyBlankLeft(line)) continue;
-        std::vector<std::string> items = SplitItems(line);
-        if (static_cast<int>(items.size()) < count) Fail(err::BadLine, Op::InputItems, file.host);
-        items.resize(static_cast<std::size_t>(count));
-        return items;
+        return SplitItems(line);
     }
+}
+
+std::vector<std::string> FileTable::InputItems(int number, int count) {
+    std::vector<std::string> items = InputItems(number);
+    if (static_cast<int>(items.size()) < count) Fail(err::BadLine, Op::InputItems, OpenPath(number));
+    items.resize(static_cast<std::size_t>(count));
+    return items;
 }
 
 bool FileTable::Eof(int number) {

@@ -74,6 +74,10 @@ public:
     // for a line with fewer than `count` items (the line is used up, so the next read goes on
     // with the line after it). Items beyond `count` are ignored.
     std::vector<std::string> InputItems(int number, int count);
+    // Every item of the next line, however many it has; a line the reader cannot split (an
+    // unclosed quote) gives none. Error 54 at the end of the file. For readers that judge the
+    // count themselves.
+    std::vector<std::string> InputItems(int number);
     bool Eof(int number);  // true when no line is left (a trailing end-of-file byte 1A counts as none)
 
     // Whole-file services by program path.

@@ -171,6 +171,18 @@ TEST_F(Files, SequentialItemsAndEndOfFile) {
     EXPECT_EQ(ErrorOf([&] { files.Get(8, 1); }), rt::err::BadFileNumber);
 }
 
+TEST_F(Files, SequentialLineGivesEveryItem) {
+    WriteFile(Host("C/mar20251006g.txt"),
+              "a,7203,b,20251006,1,2,3,4,5000,6000,extra\r\n"
+              "\"20251006,7203\r\n"
+              ",\r\n");
+    files.OpenInput(8, "C:\\mar20251006g.txt");
+    EXPECT_EQ(files.InputItems(8).size(), 11u);
+    EXPECT_TRUE(files.InputItems(8).empty());  // an unclosed quote: nothing to read
+    EXPECT_EQ(files.InputItems(8), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(ErrorOf([&] { files.InputItems(8); }), rt::err::ReadPastEnd);
+}
+
 TEST_F(Files, InputOfAMissingFileIs63) {
     EXPECT_EQ(ErrorOf([&] { files.OpenInput(8, "C:\\day20250707g.txt"); }), rt::err::NotFound);
     EXPECT_FALSE(files.IsOpen(8));
