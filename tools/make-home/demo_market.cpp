@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/encoding.h"
+#include "store/industry_codes.h"
 #include "store/margin_table.h"
 #include "store/market_state.h"
 #include "store/master_record.h"
@@ -24,10 +25,6 @@ namespace {
 using namespace std::chrono;
 using zen::TextField;
 
-constexpr const char* GroupNames[25] = {
-    "水農産", "建設", "住宅", "食品", "衣料繊維", "紙・パルプ", "化学", "医薬品", "塗料香料",
-    "石油ゴム", "鉱業セメ", "鉄金属", "機械", "電気機器", "輸送機器", "精密機器", "他製造",
-    "商業", "銀行", "金融証券", "不動産", "運輸倉庫", "情報通信", "サービス", "電力ガス"};
 constexpr const char* Suffixes[] = {"工業", "商事", "電機", "製作所", "化成", "興産", "精機"};
 constexpr const char* Kana[] = {"ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ",
                                  "シ", "ス", "セ", "ソ", "タ", "チ", "ツ", "テ", "ト", "ナ", "ニ",
@@ -263,8 +260,8 @@ void WriteDemoMarkets(rt::FileTable& files, const std::filesystem::path& recv, r
     // Prime's index-average and industry-group records come first, then the stocks.
     all.push_back({"1001", rt::Utf8ToCp932("日経平均"), 1, 3, 38000, false});
     all.push_back({"1002", rt::Utf8ToCp932("ＴＯＰＩＸ"), 1, 3, 2700, false});
-    for (int g = 3; g <= 27; ++g)
-        all.push_back({std::to_string(1000 + g), rt::Utf8ToCp932(GroupNames[g - 3]), 1, g, 1000, false});
+    for (int g = zen::FirstIndustryCode; g <= zen::LastIndustryCode; ++g)
+        all.push_back({std::to_string(1000 + g), rt::Utf8ToCp932(zen::IndustryName(g)), 1, g, 1000, false});
     for (const DemoStock& s : MakeStocks(rng)) all.push_back(s);
 
     std::vector<std::vector<std::string>> dayLines(d.received.size());
