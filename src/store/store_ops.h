@@ -14,6 +14,7 @@ inline constexpr rt::Op OpenDeletionMaster = static_cast<rt::Op>(1203);  // pair
 inline constexpr rt::Op ReadHoldingLink = static_cast<rt::Op>(1204);     // holding read of the link
 inline constexpr rt::Op RebuildMaster = static_cast<rt::Op>(1205);       // index check of a rebuild
 inline constexpr rt::Op RewriteHoldings = static_cast<rt::Op>(1206);     // order check of a rewrite
+inline constexpr rt::Op RewriteTradeRecords = static_cast<rt::Op>(1207); // order check of a rewrite
 
 // The price files.
 inline constexpr rt::Op BuildPriceFilePath = static_cast<rt::Op>(1301);

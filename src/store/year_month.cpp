@@ -1,0 +1,13 @@
+#include "store/year_month.h"
+
+#include <cmath>
+
+namespace zen {
+
+int MonthsHeld(float from, float to) {
+    const long a = std::lround(from), b = std::lround(to);
+    const long months = (b / 100 - a / 100) * 12 + b % 100 - a % 100;
+    return months == 0 ? 1 : static_cast<int>(months);
+}
+
+}  // namespace zen
