@@ -14,7 +14,7 @@ TradeRecordsLoad AggregateTradeRecords(rt::FileTable& files, MarketState& market
     TradeRecordsLoad load = book.RMAX == 0 ? TradeRecordsLoad::Empty : TradeRecordsLoad::Loaded;
     if (!flags.KRFG) load = LoadTradeRecords(files, book, flags);
     for (int KRC = 1; KRC <= book.RMAX; ++KRC) {
-        files.Get(TradeRecordsFile, KRC);
+        files.Get(TradeBookFile, KRC);
         DecodeTradeRecord(files, book, KRC);
         TradeEntry& e = book(KRC);
         e.KREC = KRC;

@@ -1,10 +1,10 @@
 #include "store/holdings_file.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "store/rewrite_order.h"
 #include "store/store_ops.h"
 
 namespace zen {
@@ -12,19 +12,6 @@ namespace {
 
 RecordView HoldingBuffer(rt::FileTable& files, int number) {
     return RecordView(files.Buffer(number));
-}
-
-// The new order must name each holding of the file at most once: a holding named twice would
-// push another out of the rewritten file. Checked before the scratch file is touched.
-void CheckOrder(const HoldingsTable& h, std::int64_t stored) {
-    std::vector<bool> named(static_cast<std::size_t>(stored) + 1, false);
-    for (int i = 1; i <= h.SIMX; ++i) {
-        const int n = h.IDA(i);
-        if (n < 1 || n > stored || named[static_cast<std::size_t>(n)])
-            rt::Fail(rt::err::BadArgument, op::RewriteHoldings,
-                     "position " + std::to_string(i) + " names holding " + std::to_string(n));
-        named[static_cast<std::size_t>(n)] = true;
-    }
 }
 
 }  // namespace
@@ -82,7 +69,8 @@ void WriteHoldingRecord(rt::FileTable& files, const HoldingsTable& h, int n) {
 
 void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD, const HoldingsTable& h,
                          OpenFlags& flags) {
-    CheckOrder(h, files.RecordCount(HoldingsFile));
+    CheckRewriteOrder(h.SIMX, files.RecordCount(HoldingsFile), op::RewriteHoldings,
+                      [&](int i) { return h.IDA(i); });
     const std::string scratch = HoldingsScratchPath(XD);
     // A scratch file left by an interrupted rewrite could hold records beyond the new count.
     files.Close(HoldingsScratchFile);

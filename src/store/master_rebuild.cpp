@@ -1,11 +1,11 @@
 #include "store/master_rebuild.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "runtime/files.h"
 #include "runtime/number_text.h"
 #include "store/master_record.h"
+#include "store/rewrite_order.h"
 #include "store/stock_master.h"
 #include "store/store_ops.h"
 
@@ -22,15 +22,8 @@ struct RebuildPlan {
 // exactly the records 1..IX: otherwise the new master would lose a stock or hold one twice. The
 // check runs before anything is written, so a faulty index leaves the master as it is.
 void CheckIndex(const StockCodeIndex& x, int IX, std::int64_t stored, const RebuildPlan& plan) {
-    const std::int64_t highest = plan.carryUnloaded ? IX : stored;
-    std::vector<bool> named(static_cast<std::size_t>(std::max<std::int64_t>(highest, 0)) + 1, false);
-    for (int I = 1; I <= IX; ++I) {
-        const int rc = x.IXA(I);
-        if (rc < 1 || rc > highest || named[static_cast<std::size_t>(rc)])
-            rt::Fail(rt::err::BadArgument, op::RebuildMaster,
-                     "place " + std::to_string(I) + " names record " + std::to_string(rc));
-        named[static_cast<std::size_t>(rc)] = true;
-    }
+    CheckRewriteOrder(IX, plan.carryUnloaded ? IX : stored, op::RebuildMaster,
+                      [&](int I) { return x.IXA(I); });
 }
 
 // Empties the scratch file before the first record goes in, so nothing an interrupted rebuild

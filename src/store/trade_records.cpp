@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "store/rewrite_order.h"
 #include "store/store_ops.h"
 #include "store/year_month.h"
 
@@ -13,19 +13,6 @@ namespace zen {
 namespace {
 
 RecordView TradeBuffer(rt::FileTable& files, int number) { return RecordView(files.Buffer(number)); }
-
-// The new order must name each record of the file at most once: a record named twice would push
-// another out of the rewritten book. Checked before the scratch file is touched.
-void CheckOrder(const TradeRecordTable& book, std::int64_t stored) {
-    std::vector<bool> named(static_cast<std::size_t>(stored) + 1, false);
-    for (int i = 1; i <= book.RMAX; ++i) {
-        const int n = book(i).KREC;
-        if (n < 1 || n > stored || named[static_cast<std::size_t>(n)])
-            rt::Fail(rt::err::BadArgument, op::RewriteTradeRecords,
-                     "entry " + std::to_string(i) + " names record " + std::to_string(n));
-        named[static_cast<std::size_t>(n)] = true;
-    }
-}
 
 }  // namespace
 
@@ -35,18 +22,18 @@ std::string TradeRecordsScratchPath(const std::string& XD) { return XD + "\\D1\\
 void OpenTradeRecordFiles(rt::FileTable& files, const std::string& XD, TradeRecordTable& book,
                           OpenFlags& flags) {
     // Either file may be left open on its own by a screen that stopped half-way.
-    files.Close(TradeRecordsFile);
-    files.Close(TradeRecordsScratchFile);
-    files.Open(TradeRecordsFile, TradeRecordsPath(XD));
-    files.Open(TradeRecordsScratchFile, TradeRecordsScratchPath(XD));
-    book.RMAX = static_cast<int>(std::min<std::int64_t>(files.RecordCount(TradeRecordsFile), IDX + 1));
+    files.Close(TradeBookFile);
+    files.Close(TradeScratchFile);
+    files.Open(TradeBookFile, TradeRecordsPath(XD));
+    files.Open(TradeScratchFile, TradeRecordsScratchPath(XD));
+    book.RMAX = static_cast<int>(std::min<std::int64_t>(files.RecordCount(TradeBookFile), IDX + 1));
     flags.KFGF = true;
 }
 
 TradeRecordsLoad LoadTradeRecords(rt::FileTable& files, TradeRecordTable& book, OpenFlags& flags) {
     if (book.RMAX == 0) return TradeRecordsLoad::Empty;
     for (int i = 1; i <= book.RMAX; ++i) {
-        if (!files.TryGet(TradeRecordsFile, i)) {
+        if (!files.TryGet(TradeBookFile, i)) {
             book.RMAX = i - 1;
             flags.KRFG = true;
             return book.RMAX == 0 ? TradeRecordsLoad::Empty : TradeRecordsLoad::CutShort;
@@ -59,7 +46,7 @@ TradeRecordsLoad LoadTradeRecords(rt::FileTable& files, TradeRecordTable& book, 
 }
 
 void DecodeTradeRecord(rt::FileTable& files, TradeRecordTable& book, int KRC) {
-    const RecordView r = TradeBuffer(files, TradeRecordsFile);
+    const RecordView r = TradeBuffer(files, TradeBookFile);
     TradeEntry& e = book(KRC);
     e.RD1 = r.Get(tf::RD1);
     e.RCD = r.Get(tf::RCD);
@@ -81,8 +68,8 @@ void DecodeTradeRecord(rt::FileTable& files, TradeRecordTable& book, int KRC) {
 void WriteTradeRecord(rt::FileTable& files, const TradeRecordTable& book, int KC) {
     const TradeEntry& e = book(KC);
     // The record's own reserved bytes, whatever the buffer held last; an appended one starts blank.
-    if (!files.TryGet(TradeRecordsFile, KC)) std::ranges::fill(files.Buffer(TradeRecordsFile), 0);
-    RecordView r = TradeBuffer(files, TradeRecordsFile);
+    if (!files.TryGet(TradeBookFile, KC)) std::ranges::fill(files.Buffer(TradeBookFile), 0);
+    RecordView r = TradeBuffer(files, TradeBookFile);
     r.Set(tf::RD1, e.RD1);
     r.Set(tf::RCD, e.RCD);
     r.Set(tf::RMEI, e.RNA);
@@ -98,23 +85,24 @@ void WriteTradeRecord(rt::FileTable& files, const TradeRecordTable& book, int KC
     r.Set(tf::KSURI, e.KSURI);
     r.Set(tf::KSNY, e.KSNY);
     r.Set(tf::HAIT, e.FHT);
-    files.Put(TradeRecordsFile, KC);
+    files.Put(TradeBookFile, KC);
 }
 
 void CompactTradeRecordFile(rt::FileTable& files, const std::string& XD, TradeRecordTable& book,
                             OpenFlags& flags) {
-    CheckOrder(book, files.RecordCount(TradeRecordsFile));
+    CheckRewriteOrder(book.RMAX, files.RecordCount(TradeBookFile), op::RewriteTradeRecords,
+                      [&](int i) { return book(i).KREC; });
     const std::string scratch = TradeRecordsScratchPath(XD);
     // A scratch file left by an interrupted rewrite could hold records beyond the new count.
-    files.Close(TradeRecordsScratchFile);
+    files.Close(TradeScratchFile);
     files.ReplaceContents(scratch, {});
-    files.Open(TradeRecordsScratchFile, scratch);
+    files.Open(TradeScratchFile, scratch);
     for (int i = 1; i <= book.RMAX; ++i) {
-        files.Get(TradeRecordsFile, book(i).KREC);
-        auto from = files.Buffer(TradeRecordsFile);
-        auto to = files.Buffer(TradeRecordsScratchFile);
+        files.Get(TradeBookFile, book(i).KREC);
+        auto from = files.Buffer(TradeBookFile);
+        auto to = files.Buffer(TradeScratchFile);
         std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
-        files.Put(TradeRecordsScratchFile, i);
+        files.Put(TradeScratchFile, i);
         DecodeTradeRecord(files, book, i);
         book(i).KREC = i;
     }

@@ -15,8 +15,8 @@ class FileTable;
 
 namespace zen {
 
-inline constexpr int TradeRecordsFile = 6;
-inline constexpr int TradeRecordsScratchFile = 7;
+inline constexpr int TradeBookFile = 6;
+inline constexpr int TradeScratchFile = 7;
 
 // A code of 9999 marks a dividend even in a record stored as a trade.
 inline constexpr int DividendCode = 9999;

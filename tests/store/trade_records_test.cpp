@@ -128,7 +128,7 @@ TEST_F(Trades, AWriteInPlaceChangesOnlyTheBoundFieldsItSets) {
     OpenAndLoadBook();
     book(1).KGAIN = -4;
     book(1).RNA = "A NAME LONGER THAN FOURTEEN";
-    files.Get(TradeRecordsFile, 2);
+    files.Get(TradeBookFile, 2);
     WriteTradeRecord(files, book, 1);
     files.CloseAll();
     Bytes expected = first;
@@ -138,9 +138,9 @@ TEST_F(Trades, AWriteInPlaceChangesOnlyTheBoundFieldsItSets) {
 }
 
 TEST_F(Trades, ARecordLeftOpenAloneIsOpenedAgain) {
-    files.Open(TradeRecordsScratchFile, "C:\\D1\\STOCK.KKT");
+    files.Open(TradeScratchFile, "C:\\D1\\STOCK.KKT");
     OpenBook();
-    EXPECT_TRUE(files.IsOpen(TradeRecordsFile));
+    EXPECT_TRUE(files.IsOpen(TradeBookFile));
 }
 
 TEST_F(Trades, ABookThatEndsBeforeItsCountLoadsTheRecordsItHolds) {
