@@ -12,6 +12,8 @@
 namespace zen {
 namespace {
 
+static_assert(rt::DefaultRecordLength >= tf::RecordBytes, "a trading record fits the book's records");
+
 RecordView TradeBuffer(rt::FileTable& files, int number) { return RecordView(files.Buffer(number)); }
 
 }  // namespace

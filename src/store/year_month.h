@@ -4,8 +4,8 @@
 namespace zen {
 
 // The months from one year-month to a later one, whole years included (2401 to 2603 is 26); a
-// sale or evaluation in the month of purchase counts as 1. A later year-month before the earlier
-// one gives a negative count, so a rate derived from it is negative and shows as none.
+// sale or evaluation in the month of purchase counts as 1. An end before the start gives a
+// negative count, so that a rate over it comes out negative and is shown as none.
 int MonthsHeld(float from, float to);
 
 }  // namespace zen

@@ -137,7 +137,7 @@ TEST_F(Trades, AWriteInPlaceChangesOnlyTheBoundFieldsItSets) {
     EXPECT_EQ(FileBytes(Kks()), Records({expected, second}));
 }
 
-TEST_F(Trades, ARecordLeftOpenAloneIsOpenedAgain) {
+TEST_F(Trades, AScratchFileLeftOpenAloneIsOpenedAgain) {
     files.Open(TradeScratchFile, "C:\\D1\\STOCK.KKT");
     OpenBook();
     EXPECT_TRUE(files.IsOpen(TradeBookFile));
