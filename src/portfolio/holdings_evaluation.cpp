@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/tools/commission.h"
+#include "store/commission.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "store/year_month.h"

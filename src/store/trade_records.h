@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/bounded_table.h"
+#include "store/file_numbers.h"
 #include "store/open_flags.h"
 #include "store/record_view.h"
 #include "store/stock_tables.h"
@@ -14,9 +15,6 @@ class FileTable;
 }
 
 namespace zen {
-
-inline constexpr int TradeBookFile = 6;
-inline constexpr int TradeScratchFile = 7;
 
 // A code of 9999 marks a dividend even in a record stored as a trade.
 inline constexpr int DividendCode = 9999;
