@@ -33,6 +33,8 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::CorrectionMenu, ShowDataCorrectionMenu);
     t.Set(Screen::StockList, ShowStockList);
     t.Set(Screen::ChartMenu, AwaitChartKey);
+    t.Set(Screen::ChartNextStock, Pending<"次の銘柄", Screen::ChartMenu>);
+    t.Set(Screen::ChartPreviousStock, Pending<"前の銘柄", Screen::ChartMenu>);
     t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
     t.Set(Screen::EditMenu, Pending<"新規銘柄登録・削除・転送", Screen::MainMenu>);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
@@ -41,6 +43,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ReceivedMarginImport, Pending<"信用取組データの一括更新", Screen::UpdateMenu>);
     t.Set(Screen::UpdateStockList, PendingItem<UpdateListName, Screen::UpdateMenu>);
     t.Set(Screen::BatchUpdate, PendingItem<BatchUpdateName, Screen::UpdateMenu>);
+    t.Set(Screen::WeeklyUpdateMenu, Pending<"週足一括更新", Screen::UpdateMenu>);
     t.Set(Screen::AutomaticRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::BeginAnalysisRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::ContinueRun, Pending<"連続自動分析", Screen::MainMenu>);
@@ -52,6 +55,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::HoldingsMenu, Pending<"自己持株管理", Screen::MainMenu>);
     t.Set(Screen::TradeRecordMenu, Pending<"投資成績記録", Screen::MainMenu>);
     t.Set(Screen::CorrectionStockList, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
+    t.Set(Screen::CorrectionStockPrompt, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
     t.Set(Screen::CustomisationScreen, Pending<"条件設定", Screen::MainMenu>);

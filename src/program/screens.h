@@ -14,47 +14,58 @@
 
 namespace zen {
 
+// Every entry, once: the enum and the names are made from this list, so they cannot drift apart.
+// An entry's comment says what it continues at where its name does not.
+#define ZEN_SCREEN_ENTRIES(X) \
+    /* Start-up and menus */ \
+    X(MainMenu) \
+    X(UpdateMenu) \
+    X(CorrectionMenu) \
+    /* Chart analysis */ \
+    X(StockList) \
+    X(ChartMenu) \
+    X(ChartNextStock)  /* Enter on the chart: the next registration number or list entry */ \
+    X(ChartPreviousStock)  /* [BS] on the chart: the previous one */ \
+    /* Chart tools */ \
+    X(ChartToolsMenu) \
+    /* Stock registration and financial results */ \
+    X(EditMenu) \
+    X(ResultsScreen) \
+    /* Data updates */ \
+    X(IndustryMenu) \
+    X(ReceivedPriceImport) \
+    X(ReceivedMarginImport) \
+    X(UpdateStockList) \
+    X(BatchUpdate)  /* weekly bars built from daily bars, or margin balances */ \
+    X(WeeklyUpdateMenu) \
+    /* Screening and automatic analysis */ \
+    X(AutomaticRun) \
+    X(BeginAnalysisRun)  /* the run's first stock, chosen at its start prompt */ \
+    X(ContinueRun)  /* the head of the run's loop, at the next registration number */ \
+    X(SelectionAMenu) \
+    X(SelectionBMenu) \
+    X(SelectionAList) \
+    X(SelectionBList) \
+    X(ChartListWalk)  /* the next stock of a result list walked on the chart */ \
+    /* Holdings and trading records */ \
+    X(HoldingsMenu) \
+    X(TradeRecordMenu) \
+    /* Price and margin data correction */ \
+    X(CorrectionStockList) \
+    X(CorrectionStockPrompt)  /* the stock prompt of the correction screens, after a market change */ \
+    X(StockSortMenu) \
+    X(BulkDeletion) \
+    /* Stock list maintenance and settings */ \
+    X(CustomisationScreen) \
+    X(StockTransfer) \
+    X(TransferDestination) \
+    X(StockDeletion) \
+    X(LastUpdateDates)
+
 enum class Screen {
-    // Start-up and menus
-    MainMenu,
-    UpdateMenu,
-    CorrectionMenu,
-    // Chart analysis
-    StockList,
-    ChartMenu,
-    // Chart tools
-    ChartToolsMenu,
-    // Stock registration and financial results
-    EditMenu,
-    ResultsScreen,
-    // Data updates
-    IndustryMenu,
-    ReceivedPriceImport,
-    ReceivedMarginImport,
-    UpdateStockList,
-    BatchUpdate,  // weekly bars built from daily bars, or margin balances
-    // Screening and automatic analysis
-    AutomaticRun,
-    BeginAnalysisRun,  // the run's first stock, chosen at its start prompt
-    ContinueRun,       // the head of the run's loop, at the next registration number
-    SelectionAMenu,
-    SelectionBMenu,
-    SelectionAList,
-    SelectionBList,
-    ChartListWalk,  // the next stock of a result list walked on the chart
-    // Holdings and trading records
-    HoldingsMenu,
-    TradeRecordMenu,
-    // Price and margin data correction
-    CorrectionStockList,
-    StockSortMenu,
-    BulkDeletion,
-    // Stock list maintenance and settings
-    CustomisationScreen,
-    StockTransfer,
-    TransferDestination,
-    StockDeletion,
-    LastUpdateDates,
+#define ZEN_SCREEN_ENUM(name) name,
+    ZEN_SCREEN_ENTRIES(ZEN_SCREEN_ENUM)
+#undef ZEN_SCREEN_ENUM
     Count
 };
 
@@ -63,14 +74,9 @@ inline constexpr std::size_t ScreenCount = static_cast<std::size_t>(Screen::Coun
 // The entry's name, for the start-up check's report.
 constexpr std::string_view ScreenName(Screen s) {
     constexpr std::string_view Names[] = {
-        "MainMenu",        "UpdateMenu",       "CorrectionMenu",      "StockList",
-        "ChartMenu",       "ChartToolsMenu",   "EditMenu",            "ResultsScreen",
-        "IndustryMenu",    "ReceivedPriceImport", "ReceivedMarginImport", "UpdateStockList",
-        "BatchUpdate",     "AutomaticRun",     "BeginAnalysisRun",    "ContinueRun",
-        "SelectionAMenu",  "SelectionBMenu",   "SelectionAList",      "SelectionBList",
-        "ChartListWalk",   "HoldingsMenu",     "TradeRecordMenu",     "CorrectionStockList",
-        "StockSortMenu",   "BulkDeletion",     "CustomisationScreen", "StockTransfer",
-        "TransferDestination", "StockDeletion", "LastUpdateDates",
+#define ZEN_SCREEN_NAME(name) #name,
+        ZEN_SCREEN_ENTRIES(ZEN_SCREEN_NAME)
+#undef ZEN_SCREEN_NAME
     };
     static_assert(std::size(Names) == ScreenCount, "every entry has its name");
     return Names[static_cast<std::size_t>(s)];
