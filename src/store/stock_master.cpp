@@ -23,10 +23,13 @@ PairPaths ChoosePair(const MarketState& m) {
 }
 
 // An open failure carries the operation of the pair it belongs to, which decides its recovery.
+// A directory whose drive text names no drive ("1:", a second ":") is a drive that cannot be
+// used, as a drive whose folder is missing is.
 void OpenAs(rt::FileTable& files, int number, const std::string& path, rt::Op op) {
     try {
         files.Open(number, path, MasterRecordLength);
     } catch (const rt::RuntimeError& e) {
+        if (e.number == rt::err::BadFileNumber) rt::Fail(rt::err::DriveUnusable, op, e.detail);
         rt::FailAs(e, op);
     }
 }

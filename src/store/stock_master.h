@@ -18,7 +18,8 @@ namespace zen {
 // KD + "ECONO.SRT". Sets IX, TMAX (transfer), QMAX (deletion) and FGF; the counts take whole
 // records only (a cut-short last record is no stock) and stop at IDX + 1. A failing open of file 1
 // in the current market directory is reported as operation op::OpenCurrentMaster, of the transfer
-// pair as op::OpenTransferMaster (the recovery table tells them apart).
+// pair as op::OpenTransferMaster (the recovery table tells them apart); a path whose drive text
+// names no drive fails as a drive that cannot be used (72).
 void OpenStockMaster(rt::FileTable& files, MarketState& market, OpenFlags& flags);
 
 enum class MasterLoad {

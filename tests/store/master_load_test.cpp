@@ -192,6 +192,20 @@ TEST_F(MasterLoad_, MissingMarketDirectoryFailsAsTheCurrentMastersOpen) {
     EXPECT_FALSE(flags.FGF);
 }
 
+TEST_F(MasterLoad_, ADriveTextThatNamesNoDriveFailsAsADriveThatCannotBeUsed) {
+    for (const char* KD : {"1:\\D1\\", "EF:\\D1\\"}) {
+        market.KD = KD;
+        try {
+            OpenStockMaster(files, market, flags);
+            FAIL() << KD;
+        } catch (const rt::RuntimeError& e) {
+            EXPECT_EQ(e.number, rt::err::DriveUnusable) << KD;
+            EXPECT_EQ(e.op, op::OpenCurrentMaster) << KD;
+        }
+        EXPECT_FALSE(flags.FGF);
+    }
+}
+
 TEST_F(MasterLoad_, RecordFieldsForTheFigureScreens) {
     MasterBytes m = StockRecord("1301", "A");
     StockMasterRecord r = m.View();
