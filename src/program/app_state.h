@@ -50,6 +50,9 @@ struct AppState {
 
     int FDRVD = 0, FDRVE = 0, FDRVF = 0;  // drives D:, E:, F: answered at start-up
     int NENF = 0;        // a year was set on the customisation screen
+    // The two-digit year of received data set there, held until the program ends; the data
+    // updates name received files and date received lines by it while it is set (with NENF).
+    std::optional<int> NEN2;
     int RESET = 0;       // the next main-menu entry skips its guards once
 
     // Values of later screens that the recovery messages show or its rows test.

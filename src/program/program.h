@@ -7,6 +7,7 @@
 #include "program/app_state.h"
 #include "program/chart_entry_state.h"
 #include "program/chart_state.h"
+#include "program/maintenance_state.h"
 #include "program/screens.h"
 #include "runtime/runtime.h"
 #include "store/holdings_file.h"
@@ -37,6 +38,7 @@ struct Program {
     AppState app;
     ChartState chart;
     ChartEntryState chartEntry;
+    MaintenanceState maintenance;
 
     ScreenTable screens;  // filled by app at start-up
 };
