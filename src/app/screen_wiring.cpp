@@ -7,6 +7,7 @@
 #include "app/pending_screen.h"
 #include "chart/screens/chart_key_wait.h"
 #include "chart/screens/stock_list.h"
+#include "maintenance/customisation_screen.h"
 #include "program/program.h"
 
 namespace zen {
@@ -58,7 +59,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::CorrectionStockPrompt, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
-    t.Set(Screen::CustomisationScreen, Pending<"条件設定", Screen::MainMenu>);
+    t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);
     t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::MainMenu>);
     t.Set(Screen::TransferDestination, Pending<"銘柄の転送", Screen::MainMenu>);
     t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::MainMenu>);
