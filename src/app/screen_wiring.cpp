@@ -8,6 +8,7 @@
 #include "chart/screens/chart_key_wait.h"
 #include "chart/screens/stock_list.h"
 #include "maintenance/customisation_screen.h"
+#include "maintenance/last_update_dates.h"
 #include "program/program.h"
 
 namespace zen {
@@ -63,7 +64,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::MainMenu>);
     t.Set(Screen::TransferDestination, Pending<"銘柄の転送", Screen::MainMenu>);
     t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::MainMenu>);
-    t.Set(Screen::LastUpdateDates, Pending<"日週足信用の最新登録日変更", Screen::MainMenu>);
+    t.Set(Screen::LastUpdateDates, ChangeLastUpdateDates);
 }
 
 void WireAllScreens(ScreenTable& t) {
