@@ -9,6 +9,7 @@
 #include "program/chart_state.h"
 #include "program/maintenance_state.h"
 #include "program/screens.h"
+#include "program/update_state.h"
 #include "runtime/runtime.h"
 #include "store/holdings_file.h"
 #include "store/market_state.h"
@@ -39,6 +40,7 @@ struct Program {
     ChartState chart;
     ChartEntryState chartEntry;
     MaintenanceState maintenance;
+    UpdateState update;
 
     ScreenTable screens;  // filled by app at start-up
 };
