@@ -10,6 +10,7 @@
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "program/program.h"
+#include "update/industry_menu.h"
 
 namespace zen {
 namespace {
@@ -40,7 +41,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
     t.Set(Screen::EditMenu, Pending<"新規銘柄登録・削除・転送", Screen::MainMenu>);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
-    t.Set(Screen::IndustryMenu, Pending<"業種別管理", Screen::MainMenu>);
+    t.Set(Screen::IndustryMenu, ShowIndustryMenu);
     t.Set(Screen::ReceivedPriceImport, Pending<"受信データの日足更新", Screen::UpdateMenu>);
     t.Set(Screen::ReceivedMarginImport, Pending<"信用取組データの一括更新", Screen::UpdateMenu>);
     t.Set(Screen::UpdateStockList, PendingItem<UpdateListName, Screen::UpdateMenu>);

@@ -95,7 +95,8 @@ TEST(MainMenu, IndustryMenuOutsidePrimeNeedsSpace) {
 TEST(MainMenu, IndustryMenuInPrimeLeavesTheMenu) {
     FixtureHome home;
     Screen s("{Esc}");
-    EXPECT_NE(s.Row(21).find("業種別管理"), std::string::npos);
+    EXPECT_SHOWS(s, 58, 3, "業種");
+    EXPECT_SHOWS(s, 23, 20, "( ) ←  番号で指定 （ CR は不要）");
     EXPECT_EQ(s.State().app.modes.KGUP, 0);
 }
 
