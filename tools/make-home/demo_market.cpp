@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/encoding.h"
+#include "store/change_text.h"
 #include "store/industry_codes.h"
 #include "store/margin_table.h"
 #include "store/market_state.h"
@@ -108,6 +109,7 @@ zen::PriceSeries Series(const Walk& w) {
 
 struct Dates {
     std::vector<float> daily, weekly;
+    sys_days beforeDaily;  // the weekday before the oldest daily bar
     std::vector<sys_days> weeklyDays;
     sys_days newestDaily;
     std::vector<sys_days> received;  // weekdays after the newest bar up to today
@@ -126,6 +128,7 @@ Dates MakeDates(rt::DateTime today) {
         at = PreviousWeekday(at);
     }
     for (sys_days x : bars) d.daily.push_back(Yymmdd(year_month_day{x}));
+    d.beforeDaily = PreviousWeekday(bars.front());
     // Weekly bars end on the Friday of the newest daily bar's week (or that day itself).
     sys_days friday = last;
     while (weekday{friday} != Friday && friday > last - days{6}) friday -= days{1};
@@ -226,6 +229,75 @@ void WriteRecord(rt::FileTable& files, int rc, const DemoStock& s, const Walk& d
     zen::PutMasterRecord(files, zen::MasterFile, rc);
 }
 
+// The bars of an industry group's members added up, day by day.
+struct GroupSums {
+    Walk daily, weekly;
+    int members = 0;
+
+    static void AddTo(Walk& sum, const Walk& w) {
+        if (sum.date.empty()) {
+            sum = w;
+            return;
+        }
+        for (std::size_t k = 0; k < w.date.size(); ++k) {
+            sum.open[k] += w.open[k];
+            sum.high[k] += w.high[k];
+            sum.low[k] += w.low[k];
+            sum.close[k] += w.close[k];
+            sum.volume[k] += w.volume[k];
+        }
+    }
+    void Add(const Walk& d, const Walk& w) {
+        AddTo(daily, d);
+        AddTo(weekly, w);
+        ++members;
+    }
+    Walk Average(const Walk& sum) const {
+        Walk a = sum;
+        const auto n = static_cast<float>(members);
+        for (std::size_t k = 0; k < a.date.size(); ++k) {
+            a.open[k] /= n;
+            a.high[k] /= n;
+            a.low[k] /= n;
+            a.close[k] /= n;
+            a.volume[k] /= n;
+        }
+        return a;
+    }
+};
+
+// An industry group's bars as the averages of its members' bars, its daily bars one day behind
+// theirs, as after an import whose group update is still to run: the industry menu then has a
+// day to build.
+void WriteGroupAverages(rt::FileTable& files, zen::OpenFlags& flags, const std::string& KD,
+                        const Dates& d, int g, const GroupSums& sums) {
+    // Each bar moves one day back; the oldest repeats its next day's values.
+    Walk daily = sums.Average(sums.daily);
+    auto behind = [](std::vector<float>& v, float oldest) {
+        v.insert(v.begin(), oldest);
+        v.pop_back();
+    };
+    behind(daily.date, Yymmdd(year_month_day{d.beforeDaily}));
+    for (std::vector<float>* v : {&daily.open, &daily.high, &daily.low, &daily.close, &daily.volume})
+        behind(*v, v->front());
+    const Walk weekly = sums.Average(sums.weekly);
+    const std::string dkr = zen::BuildPriceFilePath(std::to_string(1000 + g), KD);
+    zen::WritePriceSeries(files, flags, dkr, 1, Series(daily));
+    zen::WritePriceSeries(files, flags, dkr, 16, Series(weekly));
+    zen::UpdateMasterRecord(files, g, [&](zen::StockMasterRecord& r) {
+        using namespace zen::mf;
+        r.Set(DT, daily.date.back());
+        r.Set(F0, daily.close.back());
+        r.Set(D0, daily.volume.back());
+        r.SetRight(DSA, zen::ChangeText(std::floor(daily.close[149] - daily.close[148]), daily.volume.back()));
+        r.Set(MAX, *std::max_element(daily.high.begin() + 51, daily.high.end()));
+        r.Set(MIN, *std::min_element(daily.low.begin() + 51, daily.low.end()));
+        r.Set(WDT, weekly.date.back());
+        r.Set(WF0, weekly.close.back());
+        r.Set(WD0, weekly.volume.back());
+    });
+}
+
 zen::MarginTable Margin(std::mt19937& rng, const Dates& d, const Walk& weekly) {
     zen::MarginTable m;
     std::uniform_real_distribution<float> share(0.3f, 1.6f);
@@ -273,6 +345,7 @@ void WriteDemoMarkets(rt::FileTable& files, const std::filesystem::path& recv, r
         m.SIJO = static_cast<float>(market);
         m.KD = zen::MarketDirectory(m.XD, m.SIJO);
         zen::OpenStockMaster(files, m, flags);
+        std::vector<GroupSums> groups(zen::LastIndustryCode + 1);
         int rc = 0;
         for (const DemoStock& s : all) {
             if (s.market != market) continue;
@@ -285,6 +358,7 @@ void WriteDemoMarkets(rt::FileTable& files, const std::filesystem::path& recv, r
             zen::WritePriceSeries(files, flags, dkr, 16, Series(weekly));
             zen::WriteMarginTable(files, flags, dkr, margin);
             WriteRecord(files, rc, s, daily, weekly, margin);
+            if (market == 1 && s.code >= "1031") groups[static_cast<std::size_t>(s.group)].Add(daily, weekly);
 
             // The days after the newest bar, as the market-data program would deliver them.
             std::vector<float> next;
@@ -308,6 +382,9 @@ void WriteDemoMarkets(rt::FileTable& files, const std::filesystem::path& recv, r
                 marginLines.push_back(buf);
             }
         }
+        for (int g = zen::FirstIndustryCode; g <= zen::LastIndustryCode; ++g)
+            if (groups[static_cast<std::size_t>(g)].members > 0)
+                WriteGroupAverages(files, flags, m.KD, d, g, groups[static_cast<std::size_t>(g)]);
         files.Close(zen::MasterFile);
         files.Close(zen::MasterPairFile);
         flags.FGF = false;
