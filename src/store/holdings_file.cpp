@@ -67,6 +67,20 @@ void WriteHoldingRecord(rt::FileTable& files, const HoldingsTable& h, int n) {
     files.Put(HoldingsFile, n);
 }
 
+void WriteNewHoldingRecord(rt::FileTable& files, const HoldingsTable& h, int n) {
+    auto buffer = files.Buffer(HoldingsFile);
+    std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
+    if (n == 1) RecordView(buffer).Set(hf::YOSHI, h.NYS);
+    WriteHoldingRecord(files, h, n);
+}
+
+void UpdateHoldingRecord(rt::FileTable& files, int n, const std::function<void(RecordView&)>& change) {
+    files.Get(HoldingsFile, n);
+    RecordView r = HoldingBuffer(files, HoldingsFile);
+    change(r);
+    files.Put(HoldingsFile, n);
+}
+
 void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD, const HoldingsTable& h,
                          OpenFlags& flags) {
     CheckRewriteOrder(h.SIMX, files.RecordCount(HoldingsFile), op::RewriteHoldings,
@@ -86,6 +100,11 @@ void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD, const Hold
     }
     CloseEveryFile(files, flags);
     files.ReplaceWith(scratch, HoldingsPath(XD));
+}
+
+void DeleteHoldingsFile(rt::FileTable& files, const std::string& XD, OpenFlags& flags) {
+    CloseEveryFile(files, flags);
+    files.Delete(HoldingsPath(XD));
 }
 
 }  // namespace zen

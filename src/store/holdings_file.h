@@ -2,6 +2,7 @@
 // The holdings file STOCK.KKK (file 4) with its scratch copy STOCK.KKT (file 5), in XD + "\D1\"
 // whatever the current market: one record per holding, the spare funds in record 1; and its
 // table in memory.
+#include <functional>
 #include <string>
 
 #include "store/bounded_table.h"
@@ -63,11 +64,25 @@ void DecodeHoldingRecord(rt::FileTable& files, HoldingsTable& holdings, int i);
 // record n of file 4.
 void WriteHoldingRecord(rt::FileTable& files, const HoldingsTable& holdings, int n);
 
+// Writes holding n of the table as a new record n: the fields of WriteHoldingRecord over an
+// emptied buffer, so that nothing another record left in it (extra shares, spare funds) passes
+// into the new one. Record 1 carries the spare funds NYS.
+void WriteNewHoldingRecord(rt::FileTable& files, const HoldingsTable& holdings, int n);
+
+// Reads record n of file 4, lets `change` set some of its fields and writes it back as record n;
+// the fields not set keep their stored bytes.
+void UpdateHoldingRecord(rt::FileTable& files, int n, const std::function<void(RecordView&)>& change);
+
 // Writes the holdings in the order of IDA(1..SIMX) as the new STOCK.KKK (record 1 carrying NYS)
 // through the emptied scratch file, which then takes the file's name in one step; the old file
 // stays whole until then. Closes every file and clears every open flag. An order that names a
 // holding twice, or one the file does not hold, is error 5 (op RewriteHoldings) and writes nothing.
 void RewriteHoldingsFile(rt::FileTable& files, const std::string& XD,
                          const HoldingsTable& holdings, OpenFlags& flags);
+
+// The last holding gone: every file closed and every open flag cleared, and STOCK.KKK deleted, so
+// that the next screens open the master pair and the holdings again (the holdings' open makes a
+// new empty file).
+void DeleteHoldingsFile(rt::FileTable& files, const std::string& XD, OpenFlags& flags);
 
 }  // namespace zen

@@ -129,6 +129,60 @@ TEST_F(Holdings, WriteHoldingRecordKeepsTheSpareFundsExtraSharesAndReservedBytes
     EXPECT_EQ(FileBytes(Kkk()), expected);
 }
 
+// A new record takes nothing from what the buffer last held: the holding read before it had
+// extra shares and spare funds of its own.
+TEST_F(Holdings, ANewRecordStartsEmptyAndRecord1CarriesTheSpareFunds) {
+    Bytes stored = Holding(1301, 900, 77, 4);
+    RecordView(stored).Set(hf::MK, 5);
+    WriteBytes(Kkk(), stored);
+    OpenAndLoadHoldings(files, market.XD, holdings, flags);
+    files.Get(HoldingsFile, 1);
+    holdings.SCD(2) = 7203;
+    holdings.STNA(2) = "TOYOTA";
+    holdings.NE(2) = 2500;
+    holdings.SU(2) = 3;
+    holdings.FKK(2) = 2600;
+    WriteNewHoldingRecord(files, holdings, 2);
+    files.CloseAll();
+    Bytes expected(rt::DefaultRecordLength, 0);
+    RecordView e(expected);
+    e.Set(hf::STCD, 7203);
+    e.Set(hf::STMEI, "TOYOTA");
+    e.Set(hf::KAINE, 2500);
+    e.Set(hf::SU, 3);
+    e.Set(hf::JIKA, 2600);
+    EXPECT_EQ(FileBytes(Kkk()), Join({stored, expected}));
+
+    fs::resize_file(Kkk(), 0);
+    OpenAndLoadHoldings(files, market.XD, holdings, flags);
+    holdings.NYS = 40;
+    WriteNewHoldingRecord(files, holdings, 1);
+    files.CloseAll();
+    Bytes first = FileBytes(Kkk());
+    EXPECT_EQ(RecordView(first).Get(hf::YOSHI), 40);
+}
+
+TEST_F(Holdings, AnUpdateSetsOnlyTheFieldsItNames) {
+    const Bytes stored = Holding(1301, 900, 77, 4);
+    WriteBytes(Kkk(), Join({Holding(9984, 1, 0, 1), stored}));
+    OpenAndLoadHoldings(files, market.XD, holdings, flags);
+    UpdateHoldingRecord(files, 2, [](RecordView& r) { r.Set(hf::SU, 12); });
+    files.CloseAll();
+    Bytes expected = stored;
+    RecordView(expected).Set(hf::SU, 12);
+    EXPECT_EQ(HoldingOf(FileBytes(Kkk()), 2), expected);
+}
+
+TEST_F(Holdings, DeletingTheFileClosesEverything) {
+    WriteBytes(Kkk(), Holding(9984));
+    OpenAndLoadHoldings(files, market.XD, holdings, flags);
+    flags.FGF = flags.KFGF = true;
+    DeleteHoldingsFile(files, market.XD, flags);
+    EXPECT_FALSE(fs::exists(Kkk()));
+    EXPECT_FALSE(flags.FSTF || flags.FGF || flags.KFGF);
+    EXPECT_FALSE(files.IsOpen(HoldingsFile) || files.IsOpen(HoldingsScratchFile));
+}
+
 // The master of the link tests: the stocks 0130 and 130A both read as the number 130.
 class HoldingLink : public Holdings {
 protected:
