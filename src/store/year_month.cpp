@@ -1,5 +1,6 @@
 #include "store/year_month.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zen {
@@ -7,7 +8,7 @@ namespace zen {
 int MonthsHeld(float from, float to) {
     const long a = std::lround(from), b = std::lround(to);
     const long months = (b / 100 - a / 100) * 12 + b % 100 - a % 100;
-    return months == 0 ? 1 : static_cast<int>(months);
+    return static_cast<int>(std::max(months, 1L));
 }
 
 }  // namespace zen

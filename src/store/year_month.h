@@ -3,9 +3,9 @@
 // 411 November 2004).
 namespace zen {
 
-// The months from one year-month to a later one, whole years included (2401 to 2603 is 26); a
-// sale or evaluation in the month of purchase counts as 1. An end before the start gives a
-// negative count, so that a rate over it comes out negative and is shown as none.
+// The months from one year-month to another, whole years included (2401 to 2603 is 26), and at
+// least 1: a sale or evaluation in the month of purchase counts as 1, and so does an end typed
+// before its start, which no rate can be spread over.
 int MonthsHeld(float from, float to);
 
 }  // namespace zen

@@ -80,6 +80,7 @@ TEST(HoldingValue, AnnualRateOverTheMonthsHeldWholeYearsIncluded) {
         {2401, May2026, 4.2084f},   // 28 months
         {2511, May2026, 19.639f},   // 6 months
         {2605, May2026, 117.836f},  // this month counts as 1
+        {2607, May2026, 117.836f},  // so does a purchase typed after today
         {2511, 2602, 39.279f},      // 3 months over the turn of the year
         {411, 2605, 0.4567f},       // November 2004: 258 months
     };
