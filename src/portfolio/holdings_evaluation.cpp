@@ -1,10 +1,9 @@
 #include "portfolio/holdings_evaluation.h"
 
-#include <cmath>
-
-#include "store/commission.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "store/commission.h"
+#include "store/holding_value.h"
 #include "store/year_month.h"
 
 namespace zen {
@@ -12,11 +11,6 @@ namespace {
 
 constexpr float GainWeight = 0.983f;      // the share of a price difference counted as gain
 constexpr float FreeShareWeight = 0.9f;  // free shares count at 90 % of their value
-
-// 万円 of a number of hundreds of shares at a stored price with its digit reduction.
-float Manyen(float price, float reduction, float hundreds) {
-    return price * std::pow(10.0f, reduction) * hundreds / 100.0f;
-}
 
 struct Pass {
     enum Outcome { Done, Closed, Ended } outcome;
@@ -53,12 +47,12 @@ Pass EvaluatePass(rt::FileTable& files, HoldingsTable& h, float today, HoldingsT
 HoldingValuation ValueHolding(const HoldingsTable& h, int n) {
     const float P = h.NE(n), Q = h.SU(n), C = h.FKK(n), R = h.SKSG(n);
     HoldingValuation v;
-    v.value = Manyen(C, R, Q) + ComputeCommission(C * Q);
+    v.value = Manyen(YenPrice(C, R), Q) + ComputeCommission(C * Q);
     if (P == 0) {
         v.GAIN = v.value * FreeShareWeight;
         return v;
     }
-    v.invested = Manyen(P, R, Q) + ComputeCommission(P * Q);
+    v.invested = Manyen(YenPrice(P, R), Q) + ComputeCommission(P * Q);
     v.GAIN = (h.SURI(n) != 0 ? v.invested - v.value : v.value - v.invested) * GainWeight;
     v.ST = Q == 0 ? 100 : v.GAIN * 100 / v.invested;
     return v;

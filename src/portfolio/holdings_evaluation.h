@@ -4,6 +4,7 @@
 // totals of the holdings list. Amounts are in 万円.
 #include <string>
 
+#include "program/holdings_state.h"
 #include "store/holdings_file.h"
 #include "store/open_flags.h"
 
@@ -12,14 +13,6 @@ class FileTable;
 }
 
 namespace zen {
-
-// Kept until the next evaluation.
-struct HoldingsTotals {
-    float TC = 0;   // invested in cash holdings (margin holdings and free shares not counted)
-    float TG = 0;   // gain of every holding
-    float TL = 0;   // TG + TC
-    float RAT = 0;  // TG x 100 / TC; 0 without cash holdings
-};
 
 struct HoldingValuation {
     float invested = 0;  // 0 for free shares

@@ -7,6 +7,7 @@
 #include "program/app_state.h"
 #include "program/chart_entry_state.h"
 #include "program/chart_state.h"
+#include "program/holdings_state.h"
 #include "program/maintenance_state.h"
 #include "program/screens.h"
 #include "program/update_state.h"
@@ -41,6 +42,7 @@ struct Program {
     ChartEntryState chartEntry;
     MaintenanceState maintenance;
     UpdateState update;
+    HoldingsState holdingScreens;
 
     ScreenTable screens;  // filled by app at start-up
 };
