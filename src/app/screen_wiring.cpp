@@ -9,6 +9,7 @@
 #include "chart/screens/stock_list.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
+#include "portfolio/holdings_menu.h"
 #include "program/program.h"
 #include "update/industry_menu.h"
 
@@ -55,8 +56,8 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::SelectionAList, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::SelectionBList, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
-    t.Set(Screen::HoldingsMenu, Pending<"自己持株管理", Screen::MainMenu>);
-    t.Set(Screen::TradeRecordMenu, Pending<"投資成績記録", Screen::MainMenu>);
+    t.Set(Screen::HoldingsMenu, ShowHoldingsMenu);
+    t.Set(Screen::TradeRecordMenu, Pending<"投資成績記録", Screen::HoldingsMenu>);
     t.Set(Screen::CorrectionStockList, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::CorrectionStockPrompt, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
