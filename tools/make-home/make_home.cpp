@@ -4,14 +4,16 @@
 //
 // DIR gets DRVSET.DAT with the default settings (data drive C:, market 1, received data in
 // \RECV), drive folder C with the market directories D1-D4 and their price folders K1-K9, the
-// pictures under C/00ゼノバ2/BMP and an empty holdings file; --demo adds the demo markets and
-// received files in C/RECV. An existing DIR is refused, so no one's data is overwritten.
+// pictures under C/00ゼノバ2/BMP and an empty holdings file; --demo adds the demo markets, a few
+// holdings of Prime stocks and received files in C/RECV. An existing DIR is refused, so no one's
+// data is overwritten.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "demo_holdings.h"
 #include "demo_market.h"
 #include "home_images.h"
 #include "runtime/clock.h"
@@ -84,7 +86,11 @@ int main(int argc, char** argv) {
         rt::FileTable files(data);
         WriteSettings(files);
         WriteEmptyHoldings(files);
-        if (demo) makehome::WriteDemoMarkets(files, home / "C" / "RECV", rt::SystemClock().Now());
+        if (demo) {
+            const rt::DateTime today = rt::SystemClock().Now();
+            makehome::WriteDemoMarkets(files, home / "C" / "RECV", today);
+            makehome::WriteDemoHoldings(files, today);
+        }
         files.CloseAll();
         std::printf("make-home: data home ready in %s\n", home.string().c_str());
         return 0;
