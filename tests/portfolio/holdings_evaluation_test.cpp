@@ -3,34 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "runtime/files.h"
+#include "holding_records.h"
 #include "store/master_fixture.h"
 
 namespace zen::test {
 namespace {
 
 constexpr float May2026 = 2605;
-
-struct Holding {
-    float buy = 1000, hundreds = 10, now = 1100;
-    int reduction = 0, shortSale = 0, margin = 0;
-    int bought = 2601;
-};
-
-Bytes HoldingBytes(const Holding& h, float spare = 0) {
-    Bytes b(rt::DefaultRecordLength);
-    RecordView r(b);
-    r.Set(hf::STCD, 6758);
-    r.Set(hf::STMEI, "SONY");
-    r.Set(hf::KAIT, h.bought);
-    r.Set(hf::KAINE, h.buy);
-    r.Set(hf::SU, h.hundreds);
-    r.Set(hf::JIKA, h.now);
-    r.Set(hf::YOSHI, spare);
-    r.Set(hf::SKSG, h.reduction);
-    r.Set(hf::SURI, h.shortSale);
-    r.Set(hf::SNY, h.margin);
-    return b;
-}
 
 void Fill(HoldingsTable& t, int n, const Holding& h) {
     t.NE(n) = h.buy;
@@ -99,7 +78,7 @@ protected:
     void Book(const std::vector<Holding>& all, float spare = 0) {
         Bytes file;
         for (const Holding& h : all) {
-            const Bytes b = HoldingBytes(h, file.empty() ? spare : 0);
+            const Bytes b = HoldingRecordBytes(h, file.empty() ? spare : 0);
             file.insert(file.end(), b.begin(), b.end());
         }
         WriteBytes(Kkk(), file);

@@ -14,6 +14,7 @@
 #include "app/fixture_home.h"
 #include "app/menus.h"
 #include "app/screen_loop.h"
+#include "holding_records.h"
 #include "program/program.h"
 #include "runtime/encoding.h"
 #include "runtime/headless_backend.h"
@@ -27,31 +28,6 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr rt::DateTime May2026{2026, 5, 15, 10, 0, 0};
-
-struct Holding {
-    int code = 6758;
-    std::string name = "SONY";  // UTF-8
-    int bought = 2601;
-    float buy = 1000, hundreds = 10, now = 1100;
-    int reduction = 0, shortSale = 0, margin = 0;
-};
-
-// One record of STOCK.KKK; record 1 also carries the spare funds.
-inline Bytes HoldingRecordBytes(const Holding& h, float spare = 0) {
-    Bytes b(rt::DefaultRecordLength);
-    RecordView r(b);
-    r.Set(hf::STCD, h.code);
-    r.Set(hf::STMEI, rt::Utf8ToCp932(h.name));
-    r.Set(hf::KAIT, h.bought);
-    r.Set(hf::KAINE, h.buy);
-    r.Set(hf::SU, h.hundreds);
-    r.Set(hf::JIKA, h.now);
-    r.Set(hf::YOSHI, spare);
-    r.Set(hf::SKSG, h.reduction);
-    r.Set(hf::SURI, h.shortSale);
-    r.Set(hf::SNY, h.margin);
-    return b;
-}
 
 inline Bytes HostFileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
