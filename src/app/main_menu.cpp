@@ -17,6 +17,7 @@ namespace {
 void ResetScreenModes(Program& p) {
     p.console.BD_s = ProgramFolder(p.market.XD);
     p.app.modes = ScreenModes{};
+    p.screening.FSELCON = 0;
     p.chart.MSL = p.settings.KMS;
     p.chart.LL = p.settings.KML;
     p.chart.MAVORT = 0;

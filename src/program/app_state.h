@@ -16,7 +16,6 @@ struct ScreenModes {
     int SFT = 1;           // ring of the price file: 1 daily, 16 weekly
     std::string WD_s = "日足";  // label of the timeframe in use
     int AT = 0;            // automatic run in progress
-    int FSELCON = 0;       // chart opened from a screening list
     int KGUP = 0;          // industry-group update requested by the price import
     int CT = 15;           // counter of the list screens of holdings, correction, maintenance
     int PT = 1;            // list position of the transfer, deletion and correction lists

@@ -9,6 +9,7 @@
 #include "program/chart_state.h"
 #include "program/holdings_state.h"
 #include "program/maintenance_state.h"
+#include "program/screening_state.h"
 #include "program/screens.h"
 #include "program/update_state.h"
 #include "runtime/runtime.h"
@@ -43,6 +44,7 @@ struct Program {
     MaintenanceState maintenance;
     UpdateState update;
     HoldingsState holdingScreens;
+    ScreeningState screening;
 
     ScreenTable screens;  // filled by app at start-up
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The table of kinds: which result sets belong to the kind on show. The list screens, the chart
 // walk, the chart keys and the detail views all pick their set through it.
-#include "screening/screening_state.h"
+#include "program/screening_state.h"
 
 namespace zen {
 

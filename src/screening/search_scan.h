@@ -3,7 +3,7 @@
 // read in turn and judged by the search's rule; the stocks that pass fill the kind's result set.
 #include <initializer_list>
 
-#include "screening/screening_state.h"
+#include "program/screening_state.h"
 #include "screening/search_progress.h"
 #include "store/master_record.h"
 #include "store/settings.h"

@@ -2,7 +2,7 @@
 // The eighteen searches of the selection menus. Each scans the current market's stock master
 // (never a price file) and fills the result sets of the kinds it serves; the menus set the kind
 // (and FDW where the kind has both timeframes) before the search and show its list after it.
-#include "screening/screening_state.h"
+#include "program/screening_state.h"
 #include "screening/search_scan.h"
 
 namespace zen {

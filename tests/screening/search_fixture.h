@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screening/screening_state.h"
+#include "program/screening_state.h"
 #include "screening/search_scan.h"
 #include "store/master_fixture.h"
 #include "store/open_flags.h"
