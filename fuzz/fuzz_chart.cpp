@@ -54,7 +54,7 @@ struct Home {
     rt::FileTable files{home};
     rt::Runtime window;
     zen::ConsoleState console;
-    zen::ConsoleSink sink{window, console};
+    zen::ConsoleSink sink{window, console, {}};
 
     Home() {
         files.Open(zen::MasterFile, "C:\\D1\\ECONO.DAT", zen::MasterRecordLength);

@@ -4,13 +4,16 @@
 // Tables are indexed by bar number (1..150, 150 the newest; 0 and 151 exist because the
 // computation touches them); per-stock tables by registration number (1..6000). An index
 // outside a table is the runtime's error 9, never a stray write into the next table.
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <string>
 
 #include "program/chart_sink.h"
+#include "runtime/graphics.h"
 #include "store/bounded_table.h"
 #include "store/price_series.h"
+#include "store/stock_master.h"
 #include "store/stock_tables.h"
 
 namespace zen {
@@ -47,6 +50,13 @@ struct RciCache {
     bool valid = false;
 };
 
+// The pixels under the bar cursor's line, with the place they were taken from: putting them back
+// there is the cursor's erasure.
+struct SavedColumn {
+    int x = 0, y = 0;
+    rt::PixelBlock pixels;
+};
+
 struct ChartState {
     ChartSink* sink = &nullSink;  // set to the console sink by the chart screen
     int ENO = 0;                  // last registration number of an automatic run
@@ -69,10 +79,16 @@ struct ChartState {
     int FSUB = 0;      // lower-pane labels overwritten by the tools or the summary
     int SUBM = 0;      // chart tools menu active
     int FGE = 0;       // cursor line drawn
+    SavedColumn G;     // what the cursor line covers
     int CURI = 0;      // code of the key just read
     int BI = 49;       // bar cursor start
     int FCLD = 0;      // 1: a screening list asks for the cloud on each chart
     int FSELB = 0;     // 1: walking a selection-B list; no signal summary is stored
+    int FGLD = 0;      // the golden-section value just typed stays on the next header
+    // The series in memory holds a typed current bar: the holdings keep their stored prices.
+    // Cleared whenever the bars are read from the price file again.
+    bool typedBar = false;
+    std::string chartKD;  // market directory of the stock on the chart
 
     // Periods in use: short, medium, long.
     float MSL = 0, LL = 0, LFL = 0;
@@ -102,6 +118,21 @@ struct ChartState {
     float PAT = 0;       // newest margin buy/sell ratio
     int TAJI = 0;
     std::string SB_s;    // the signal string of the last computation
+
+    // Values of the header and readouts of the cursor bar, and of the tools they show.
+    std::array<std::string, IA + 1> SAP_s;  // change text of each bar shown under the cursor
+    StockTable PEG{};    // PER over ordinary-profit growth of each stock
+    float PR = 0;        // PER of the cursor bar
+    float RI = 0;        // holding profit of the charted stock in 万円
+    float RITU = 0;      // its rate in %; -100 when it has none (nothing invested)
+    MasterRecordFields fields;  // work values of the charted stock's record, last loaded
+    BarTable AVM{}, MSD{};      // Kestrova long-period average and deviation
+    float S3 = 3;        // kagi reversal percent in the break panel's title
+    int FPF = 0;         // the point-and-figure chart holds the upper right panel
+    float DX = 0;        // average volume of the reverse watch
+    float STERM = 0;     // stochastics period on show
+    float SC = 0;        // scale step of the side panel computed last
+    float STG = 0;       // first bar of the reverse-watch curve
 
     // Signal counters of the current computation.
     float USIGN = 0, BSIGN = 0;

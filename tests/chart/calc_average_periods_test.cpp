@@ -5,6 +5,7 @@
 
 #include "chart/list_fixture.h"
 #include "chart/pipeline/chart_pipeline.h"
+#include "chart/pipeline/program_inputs.h"
 #include "chart/screens/average_periods.h"
 #include "chart/screens/chart_entry.h"
 #include "store/master_record.h"

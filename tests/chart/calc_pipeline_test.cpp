@@ -116,7 +116,7 @@ TEST_F(ChartPipeline, ChartOnTheWindowStoresWhatTheUndrawnChartStores) {
     const ChartInputs in = test::DailyInputs();
     rt::Runtime window;
     ConsoleState console;
-    ConsoleSink onWindow(window, console);
+    ConsoleSink onWindow(window, console, {});
     Run(onWindow, in);
     const Bytes drawn = Record30();
     int painted = 0;

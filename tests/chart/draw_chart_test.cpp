@@ -7,6 +7,7 @@
 #include "chart/calc/holding_profit.h"
 #include "chart/list_fixture.h"
 #include "chart/pipeline/chart_pipeline.h"
+#include "chart/pipeline/program_inputs.h"
 #include "chart/screens/chart_entry.h"
 #include "runtime/number_text.h"
 #include "store/master_record.h"
@@ -82,8 +83,8 @@ TEST_F(DrawnChart, FrameGridAndCandlesAtTheirPlaces) {
     EXPECT_EQ(s.Pixel(499, 40), candle);
     EXPECT_EQ(s.Pixel(499, 60), candle);
     EXPECT_EQ(s.Pixel(500, 40), 0);
-    // Volume bars rise from y 365 in colour 8.
-    EXPECT_EQ(s.Pixel(54, 364), 8);
+    // Volume bars rise from y 365 in colour 8 (bar 140: clear of the readouts on the left).
+    EXPECT_EQ(s.Pixel(499, 364), 8);
 }
 
 TEST_F(DrawnChart, TwoGoesBackToTheList) {

@@ -10,6 +10,7 @@
 
 #include "chart/screens/chart_entry.h"
 #include "chart/pipeline/chart_pipeline.h"
+#include "chart/pipeline/program_inputs.h"
 #include "chart/list_fixture.h"
 #include "runtime/files.h"
 #include "store/master_record.h"
@@ -76,7 +77,8 @@ TEST(FarOffClose, ChartsAndStoresWhatTheComputationStores) {
     EXPECT_TRUE(OnChartMenu(s)) << s.Row(23);
     // The 25-bar bands of bars 40..64 lie far above and below the surface: the segments into
     // bar 65 come in from both edges in the column of bar 65 (x = 123).
-    for (int y = 0; y < 30; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
+    // (Row 0, the status line, stands in front of the top.)
+    for (int y = rt::CellHeight; y < 30; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
     for (int y = 287; y < 310; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
     const std::vector<std::uint8_t> drawn = s.MasterRecordBytes(1);
 

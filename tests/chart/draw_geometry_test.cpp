@@ -94,7 +94,9 @@ TEST_F(ChartPixels, BreakoutBarIsMarked) {
 TEST_F(ChartPixels, VolumeBarsRiseFromTheBaseByTheVolumeScale) {
     Draw(WaveBars());
     EXPECT_FLOAT_EQ(c->KFD, 52.5f / 1160);
-    for (int I = 51; I <= 150; ++I) {
+    // The readouts of rows 14-16 stand in front of the older bars up to x 430, and the bar
+    // cursor runs through the newest bar's middle.
+    for (int I = 127; I <= 149; ++I) {
         const int x = BarLeft(I);
         const int top = 365 - static_cast<int>(Bar(I).d * c->KFD);
         int filled = 0;
@@ -138,9 +140,11 @@ TEST_F(ChartPixels, GuideAndGridLines) {
 // The lower pane's guides run from x 95: y 415 in colour 11, y 375 and 455 in colour 7.
 TEST_F(ChartPixels, LowerPaneGuides) {
     Draw(WaveBars());
-    EXPECT_GT(CountColour(s, 95, 550, 415, 11), 150);
+    // Between the readouts of row 18 ("１株利益(円)" to x 130, "Volatility" from x 430) and left
+    // of the margin-ratio field of row 20 (from x 290).
+    EXPECT_GT(CountColour(s, 131, 429, 415, 11), 100);
     EXPECT_EQ(CountColour(s, 50, 94, 415, 11), 0);
-    EXPECT_GT(CountColour(s, 95, 550, 455, 7), 150);
+    EXPECT_GT(CountColour(s, 95, 289, 455, 7), 80);
     EXPECT_EQ(CountColour(s, 50, 94, 455, 7), 0);
     EXPECT_EQ(CountColour(s, 551, 600, 375, 7), 0);
 }

@@ -73,7 +73,7 @@ TEST_P(ChartPanels, VolumeAverageLinesLieInTheVolumeBand) {
     const PanelCase& k = GetParam();
     rt::Runtime window;
     ConsoleState console;
-    ConsoleSink onWindow(window, console);
+    ConsoleSink onWindow(window, console, {});
     ChartState c;
     c.sink = &onWindow;
     c.MAVORT = k.MAVORT;

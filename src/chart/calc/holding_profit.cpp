@@ -85,6 +85,8 @@ HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
     p.rated = p.SUMT != 0;
     if (p.rated) p.RITU = p.RI * 100 / p.SUMT;
     c.STKF = 1;
+    c.RI = p.RI;
+    c.RITU = p.rated ? p.RITU : -100;
     if (AT == 0) PrintHoldingProfit(*c.sink, p);
     return p;
 }

@@ -27,8 +27,8 @@ struct HoldingProfit {
 // Walks every record of the holdings file (file 4) for the code of registration number RC and
 // values them at F0 (at the chart's newest close while a typed current bar is on show, RTUP).
 // Marks FSTK(RC) and, unless RTUP, the master field FSTK$ of record RC: 1 when the stock is held.
-// A held stock sets STKF and, on the interactive chart (AT = 0), prints the profit line at
-// (56,22) through the chart's sink. Without holding records nothing is marked or printed.
+// A held stock sets STKF, keeps the profit and its rate in RI and RITU for the chart header and,
+// on the interactive chart (AT = 0), prints the profit line at (56,22) through the chart's sink. Without holding records nothing is marked or printed.
 HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
                                    HoldingsTable& holdings, OpenFlags& flags,
                                    StockTables& tables, ChartState& c, int RC, float F0, int AT);

@@ -49,7 +49,8 @@ void ConsoleSink::DrawGraphFrame() {
         }
 }
 
-// The header and its right-hand panel are the chart menu's; this build draws the chart without.
-void ConsoleSink::ShowChartHeader() {}
+void ConsoleSink::ShowChartHeader() {
+    if (header_) header_();
+}
 
 }  // namespace zen

@@ -40,7 +40,10 @@ void ComputeExtremesStage(ChartRun& run) {
     // handing this stock the flags of the stock charted before it.
     c.FBT = 0;
     c.RKF = 0;
-    if (run.in.Interactive()) s.DrawGraphFrame();
+    if (run.in.Interactive()) {
+        s.DrawGraphFrame();
+        c.FGE = 0;  // the emptied chart area holds no bar cursor to put away
+    }
     if (run.in.JDISP != 0) s.ClearTextRows(23, 23);
     c.BI = 49;
     if (c.DWC != 0 || run.in.Interactive()) s.ClearTextRows(0, 21);
@@ -126,6 +129,8 @@ void MarkVolumeBreakouts(ChartRun& run) {
     }
 }
 
+}  // namespace
+
 void EvaluateRciSignals(ChartRun& run) {
     ChartState& c = run.c;
     const ChartInputs& in = run.in;
@@ -155,8 +160,6 @@ void FinishChart(ChartRun& run) {
     if (c.FSELB == 0) StoreSignalSummary(c, in, run.files);
     PutMasterRecord(run.files, MasterFile, in.RC);
 }
-
-}  // namespace
 
 void StoreRci(ChartRun& run, int newestShort) {
     MasterBuffer(run.files, MasterFile).SetRight(run.in.FDW == 2 ? mf::WRCI : mf::RCI, RciText(newestShort));

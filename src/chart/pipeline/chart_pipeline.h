@@ -36,6 +36,12 @@ struct ChartRun {
 // The whole computation through the signal summary, ending with the record put back.
 void ComputeAndDrawChart(ChartRun& run);
 
+// The computation's last stages again, after the chart keys have changed the lower pane: the RCI
+// signals (with the stochastics pane) and the finish, ending with the record put back. The
+// signal counters keep what the computation counted, so the stored signal string stays.
+void EvaluateRciSignals(ChartRun& run);
+void FinishChart(ChartRun& run);
+
 // The cloud on its own (chart key "5"; every run; screening lists asking for it).
 void ComputeIchimokuCloud(ChartRun& run);
 

@@ -21,7 +21,8 @@ Next FinishChartAndStep(Program& p) {
     p.series.bars.F0 = F0;
     if (c.STKF == 0 && p.tables.attr.FSTK(RC) != 0) {
         PutMasterRecord(files, MasterFile, RC);  // the holding routines read it from the file
-        StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, F0);
+        // A typed current bar is no price of the market: the holdings keep the stored one.
+        if (!c.typedBar) StoreHoldingPrice(files, m.XD, p.tables, p.holdings, p.flags, RC, F0);
         ComputeHoldingProfit(files, m.XD, p.holdings, p.flags, p.tables, c, RC, F0, p.app.modes.AT);
         ReadMasterRecord(files, MasterFile, RC);
     }

@@ -4,9 +4,11 @@
 
 #include "chart/calc/chart_bars.h"
 #include "chart/calc/holding_profit.h"
-#include "chart/draw/console_sink.h"
 #include "chart/pipeline/chart_pipeline.h"
 #include "chart/pipeline/chart_step.h"
+#include "chart/pipeline/program_inputs.h"
+#include "chart/pipeline/timeframe.h"
+#include "chart/pipeline/window_sink.h"
 #include "chart/screens/stock_list.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
@@ -20,19 +22,6 @@
 
 namespace zen {
 namespace {
-
-// The first stock from RC on (backward with JB5 set) that keeps weekly bars; RC unchanged when
-// there is none.
-bool MoveToStockWithWeeklyBars(Program& p) {
-    const int step = p.chart.JB5 == 1 ? -1 : 1;
-    for (int J = p.market.RC; J >= 1 && J <= p.market.IX; J += step) {
-        if (p.tables.attr.DWW(J) != 0) {
-            p.market.RC = J;
-            return true;
-        }
-    }
-    return false;
-}
 
 // Master record RC into file 1's buffer; a master found closed is opened and loaded again, a
 // bounded number of times.
@@ -70,46 +59,12 @@ Next ShowNoBarsNotice(Program& p) {
     return ShowStockListAtStock;
 }
 
-ChartSink& WindowSink(Program& p) {
-    auto& sink = p.chartEntry.sink;
-    if (!sink) sink = std::make_unique<ConsoleSink>(p.rt, p.console);
-    return *sink;
-}
-
 Next ComputeChartAndStep(Program& p, ChartRun& run) {
     ComputeAndDrawChart(run);
     return FinishChartAndStep(p);
 }
 
 }  // namespace
-
-ChartInputs TakeChartInputs(const Program& p) {
-    const Settings& s = p.settings;
-    ChartInputs in;
-    in.AT = p.app.modes.AT;
-    in.JDISP = static_cast<int>(s.JDISP);
-    in.FDW = p.app.modes.FDW;
-    in.SFT = p.app.modes.SFT;
-    in.VOL3 = p.series.bars.VOL3;
-    in.RC = p.market.RC;
-    in.KCD = p.market.KCD;
-    in.MD = p.app.MD;
-    in.KMS = s.KMS;
-    in.KML = s.KML;
-    in.MLL = s.MLL;
-    in.WMS = s.WMS;
-    in.WML = s.WML;
-    in.WLL = s.WLL;
-    in.RSIH = s.RSIH;
-    in.RSIL = s.RSIL;
-    in.RCIH = s.RCIH;
-    in.RCIL = s.RCIL;
-    in.RCI1 = s.RCI1;
-    in.RCI2 = s.RCI2;
-    in.TKN = s.TKN;
-    in.KJN = s.KJN;
-    return in;
-}
 
 Next StartAnalysisAtStock(Program& p) {
     if (p.app.modes.AT != 0) {
@@ -128,7 +83,7 @@ Next ShowChartForStock(Program& p) {
         p.rt.console.Cls();
     }
     if (p.app.modes.FDW == 2 && p.market.IX != p.settings.TW) {
-        if (!MoveToStockWithWeeklyBars(p) && p.app.modes.AT == 0) return p.screens[Screen::StockList];
+        if (!FindStockWithWeeklyData(p) && p.app.modes.AT == 0) return p.screens[Screen::StockList];
     }
     return LoadStockAndChart;
 }
@@ -146,6 +101,8 @@ Next LoadStockAndChart(Program& p) {
     if (!Chartable(ReadPriceSeries(files, p.flags, DKR, p.app.modes.SFT, series)))
         return ShowNoBarsNotice;
     p.tables.attr.F0(RC) = series.F0;
+    p.chart.typedBar = false;
+    p.chart.chartKD = m.KD;
 
     LinkHoldingToMaster(files, m, p.tables, p.holdings, p.flags, series.F0);
     const float FSTK = ReadMasterRecord(files, MasterFile, RC).Get(mf::FSTK);
@@ -167,19 +124,26 @@ Next LoadStockAndChart(Program& p) {
     return ComputeChartAndStep(p, run);
 }
 
+ChartRun ChartOfBarsInMemory(Program& p) {
+    // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
+    const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
+    ChartRun run{p.chart, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};
+    run.rereadBars = [&p, DKR](ChartSeries& bars) {
+        PriceSeries& s = p.series.bars;
+        if (Chartable(ReadPriceSeries(p.rt.files, p.flags, DKR, p.app.modes.SFT, s))) {
+            CopyBars(s, bars);
+            p.chart.typedBar = false;
+        }
+    };
+    return run;
+}
+
 Next RecomputeChart(Program& p) {
     ChartState& c = p.chart;
     if (p.app.modes.AT == 0) c.sink = &WindowSink(p);
     CopyBars(p.series.bars, c.bars);
     ReadMasterRecord(p.rt.files, MasterFile, p.market.RC);
-    // The bars in memory may hold a typed current bar: the cloud reads the stored ones.
-    const std::string DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
-    ChartRun run{c, TakeChartInputs(p), p.rt.files, {}, &p.tables.attr, p.rt.clock.get()};
-    run.rereadBars = [&p, DKR](ChartSeries& bars) {
-        PriceSeries& s = p.series.bars;
-        if (Chartable(ReadPriceSeries(p.rt.files, p.flags, DKR, p.app.modes.SFT, s)))
-            CopyBars(s, bars);
-    };
+    ChartRun run = ChartOfBarsInMemory(p);
     return ComputeChartAndStep(p, run);
 }
 

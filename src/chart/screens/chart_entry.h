@@ -2,7 +2,7 @@
 // The way from a chosen stock to its drawn chart: the stock's master record and bars are read
 // afresh, its holdings get the newest close, its holding profit is shown, and the chart is
 // computed and drawn with its results written back into the master record.
-#include "chart/calc/chart_inputs.h"
+#include "chart/pipeline/chart_pipeline.h"
 #include "console/flow.h"
 
 namespace zen {
@@ -22,7 +22,8 @@ Next LoadStockAndChart(Program& p);
 // they are now, and goes on as every chart does.
 Next RecomputeChart(Program& p);
 
-// What a chart computation of stock RC reads from the program's settings and modes.
-ChartInputs TakeChartInputs(const Program& p);
+// A computation of stock RC on the bars in memory whose cloud reads the stored bars again, for
+// the chart keys that run parts of the computation once more.
+ChartRun ChartOfBarsInMemory(Program& p);
 
 }  // namespace zen

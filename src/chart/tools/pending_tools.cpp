@@ -9,5 +9,9 @@ void ComputeReverseWatch(ChartState&, const ChartInputs&) {}
 void RestoreChartSidePanels(ChartState&, const ChartInputs&) {}
 void StartThreeLineBreak(ChartState&, const ChartInputs&) {}
 void ShowMarginRatio(ChartState&, const ChartInputs&) {}
+void PrintPriceAxisLabels(ChartState&, const ChartInputs&, std::string_view, float) {}
+void ShowPer(ChartState&, const ChartInputs&) {}
+void ClearReadoutRows(ChartState&, const ChartInputs&) {}
+void DrawReverseWatchFrame(ChartState&, const ChartInputs&) {}
 
 }  // namespace zen
