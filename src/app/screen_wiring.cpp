@@ -5,7 +5,8 @@
 
 #include "app/menus.h"
 #include "app/pending_screen.h"
-#include "chart/screens/chart_key_wait.h"
+#include "chart/screens/chart_menu.h"
+#include "chart/screens/go_to_stock.h"
 #include "chart/screens/stock_list.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
@@ -36,10 +37,13 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::UpdateMenu, ShowUpdateMenu);
     t.Set(Screen::CorrectionMenu, ShowDataCorrectionMenu);
     t.Set(Screen::StockList, ShowStockList);
-    t.Set(Screen::ChartMenu, AwaitChartKey);
-    t.Set(Screen::ChartNextStock, Pending<"次の銘柄", Screen::ChartMenu>);
-    t.Set(Screen::ChartPreviousStock, Pending<"前の銘柄", Screen::ChartMenu>);
+    t.Set(Screen::ChartMenu, ShowChartMenu);
+    t.Set(Screen::ChartNextStock, ShowNextStock);
+    t.Set(Screen::ChartPreviousStock, ShowPreviousStock);
+    t.Set(Screen::MarketChange, SwitchMarket);
     t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
+    t.Set(Screen::KestrovaCloseLines, Pending<"終値動意線", Screen::ChartMenu>);
+    t.Set(Screen::FinancialSummary, Pending<"業績表示", Screen::ChartMenu>);
     t.Set(Screen::EditMenu, Pending<"新規銘柄登録・削除・転送", Screen::MainMenu>);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);

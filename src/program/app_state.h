@@ -27,6 +27,8 @@ struct MenuModes {
     // Correction modes.
     int EM = 0, SFG = 0, SLAM = 0, ABNM = 0, CORCT = 0, FML = 0;
     int CODE = 0, X = 0, COT = 0, FM0 = 0, SUP = 0, DUP = 0, FAMS = 0;
+    int FSHU = 0;  // 1: the market change was asked for at the correction stock prompt
+    int AMCT = 0;  // 1 while the correction stock prompt is on screen
     // Update modes.
     int SP = 0, ST = 0, MUP = 0, FG = 0, UP = 0, WAT = 0, YP = 0, HIN = 0;
 };

@@ -26,8 +26,11 @@ namespace zen {
     X(ChartMenu) \
     X(ChartNextStock)  /* Enter on the chart: the next registration number or list entry */ \
     X(ChartPreviousStock)  /* [BS] on the chart: the previous one */ \
+    X(MarketChange)  /* the offer of the other markets, from the chart's or the correction's stock prompt */ \
     /* Chart tools */ \
     X(ChartToolsMenu) \
+    X(KestrovaCloseLines)  /* [Tab] on the Kestrova chart: its candles with the close movement lines */ \
+    X(FinancialSummary)  /* [Esc] on the chart: the financial summary over the side panels */ \
     /* Stock registration and financial results */ \
     X(EditMenu) \
     X(ResultsScreen) \
