@@ -224,7 +224,8 @@ void ShowChartHeader(Program& p) {
         PrintAt(con, 62, 22, " F10 で一時停止 ");
         c.KB = 150;
     }
-    PrintLowerPaneLabels(con, c);
+    // The stochastics pane's labels; the RCI pane has its own at the same places.
+    if (c.RCIG == 0) PrintLowerPaneLabels(con, c);
     if (c.FPF == 0) {
         con.Color(15, 0);
         Using(con, 61, 1, "新値3本足 ##% 鍵足", {c.S3});
