@@ -42,7 +42,11 @@ void ComputeExtremesStage(ChartRun& run) {
     c.RKF = 0;
     if (run.in.Interactive()) {
         s.DrawGraphFrame();
-        c.FGE = 0;  // the emptied chart area holds no bar cursor to put away
+        // The chart drawn afresh has no bar cursor to put away, its lower pane shows the
+        // stochastics and no margin bars.
+        c.FGE = 0;
+        c.RCIG = 0;
+        c.SCHART = 0;
     }
     if (run.in.JDISP != 0) s.ClearTextRows(23, 23);
     c.BI = 49;
