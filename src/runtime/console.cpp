@@ -58,15 +58,19 @@ void Console::PutCharacter(std::uint8_t lead, std::uint8_t trail) {
     const int width = trail ? 2 : 1;
     if (col_ + width > TextColumns) LineFeed();
     auto& row = grid_[row_];
-    BreakPairAt(col_, row_);
-    if (trail) {
-        BreakPairAt(col_ + 1, row_);
-        row[col_] = Cell{lead, fg_, bg_, 1};
-        row[col_ + 1] = Cell{trail, fg_, bg_, 2};
-    } else {
-        row[col_] = Cell{lead, fg_, bg_, 0};
+    const Cell first = trail ? Cell{lead, fg_, bg_, 1} : Cell{lead, fg_, bg_, 0};
+    const Cell second{trail, fg_, bg_, 2};
+    // A character printed again over itself, on pixels nothing else has drawn on since, would
+    // paint the very same pixels: the screens print their fixed labels on every refresh.
+    const bool same = row[col_] == first && !surface_.CellTouched(col_, row_) &&
+                      (!trail || (row[col_ + 1] == second && !surface_.CellTouched(col_ + 1, row_)));
+    if (!same) {
+        BreakPairAt(col_, row_);
+        if (trail) BreakPairAt(col_ + 1, row_);
+        row[col_] = first;
+        if (trail) row[col_ + 1] = second;
+        PaintCell(col_, row_);
     }
-    PaintCell(col_, row_);
     col_ += width;
 }
 
@@ -118,19 +122,13 @@ void Console::PaintCell(int col, int row) {
     if (grid_[row][col].part == 2) --first;  // a trail byte is drawn with its lead byte
     const Cell& lead = grid_[row][first];
     const bool wide = lead.part == 1;
-    const int y0 = row * CellHeight;
-    for (int c = first; c <= first + (wide ? 1 : 0); ++c) {
-        const int x = c * CellWidth;
-        surface_.Fill(x, y0, x + CellWidth - 1, y0 + CellHeight - 1, grid_[row][c].bg);
-    }
     const auto code = static_cast<std::uint16_t>(
         wide ? (lead.byte << 8) | grid_[row][first + 1].byte : lead.byte);
     const GlyphMask& mask = glyphs_.Mask(code);
-    const int x0 = first * CellWidth;
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            if (mask.At(x, y)) surface_.Set(x0 + x, y0 + y, lead.fg);
-        }
+    // Each half of a double-byte character keeps its own cell's background.
+    for (int c = first; c <= first + (wide ? 1 : 0); ++c) {
+        const std::uint8_t* half = mask.on.data() + (c - first) * CellWidth;
+        surface_.PaintCell(c, row, half, mask.width, lead.fg, grid_[row][c].bg);
     }
 }
 

@@ -26,7 +26,9 @@ const std::array<Rgb, PaletteSize>& PictureColours() {
     return Colours;
 }
 
-Surface::Surface() : pixels_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0) {}
+Surface::Surface()
+    : pixels_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0),
+      touched_(static_cast<std::size_t>(TextColumns) * TextRows, 1) {}
 
 void Surface::Fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     if (x1 > x2) std::swap(x1, x2);
@@ -40,6 +42,20 @@ void Surface::Fill(int x1, int y1, int x2, int y2, std::uint8_t colour) {
         auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x1, y));
         std::fill(row, row + (x2 - x1 + 1), colour);
     }
+    for (int r = y1 / CellHeight; r <= y2 / CellHeight; ++r)
+        std::fill_n(touched_.begin() + static_cast<std::ptrdiff_t>(CellIndex(x1, r * CellHeight)),
+                    x2 / CellWidth - x1 / CellWidth + 1, std::uint8_t{1});
+}
+
+void Surface::PaintCell(int col, int row, const std::uint8_t* mask, int stride, std::uint8_t fg,
+                        std::uint8_t bg) {
+    const int x = col * CellWidth, y = row * CellHeight;
+    for (int r = 0; r < CellHeight; ++r) {
+        std::uint8_t* line = pixels_.data() + Index(x, y + r);
+        const std::uint8_t* on = mask + static_cast<std::ptrdiff_t>(r) * stride;
+        for (int c = 0; c < CellWidth; ++c) line[c] = on[c] ? fg : bg;
+    }
+    touched_[CellIndex(x, y)] = 0;
 }
 
 }  // namespace rt

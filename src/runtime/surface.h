@@ -42,10 +42,20 @@ public:
     std::uint8_t At(int x, int y) const { return pixels_[Index(x, y)]; }
     // Points outside the surface are ignored, so drawing may run off the edges.
     void Set(int x, int y, std::uint8_t colour) {
-        if (Inside(x, y)) pixels_[Index(x, y)] = colour;
+        if (!Inside(x, y)) return;
+        pixels_[Index(x, y)] = colour;
+        touched_[CellIndex(x, y)] = 1;
     }
     // Fills the rectangle with corners (x1,y1) and (x2,y2), both included, in either order.
     void Fill(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    // Paints text cell (col,row) of the grid in one pass: fg where the mask (CellHeight rows of
+    // `stride` bytes, CellWidth of them used) is set, bg elsewhere.
+    void PaintCell(int col, int row, const std::uint8_t* mask, int stride, std::uint8_t fg, std::uint8_t bg);
+    // Whether a pixel of text cell (col,row) was drawn by anything but PaintCell since that cell
+    // was last painted, so that the text grid knows when printing a cell again changes nothing.
+    bool CellTouched(int col, int row) const {
+        return touched_[static_cast<std::size_t>(row) * TextColumns + static_cast<std::size_t>(col)] != 0;
+    }
 
     const std::uint8_t* Data() const { return pixels_.data(); }  // rows of ScreenWidth bytes
 
@@ -53,7 +63,11 @@ private:
     static constexpr std::size_t Index(int x, int y) {
         return static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x);
     }
+    static constexpr std::size_t CellIndex(int x, int y) {
+        return static_cast<std::size_t>(y / CellHeight) * TextColumns + static_cast<std::size_t>(x / CellWidth);
+    }
     std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> touched_;  // by text cell; every cell counts as touched at first
 };
 
 }  // namespace rt

@@ -149,6 +149,29 @@ TEST_F(ConsoleTest, OverwritingHalfADoubleByteCharacterBlanksTheOtherHalf) {
     EXPECT_EQ(console.RowText(0).substr(0, 2), " x");
 }
 
+// Printing a text again over itself changes no pixel; once a drawing has crossed it, printing it
+// again puts it back in front of the drawing.
+TEST_F(ConsoleTest, ReprintedTextStaysInFrontOfWhatWasDrawnOverIt) {
+    console.Locate(2, 4);
+    console.Print("日足 1234");
+    const std::set<int> before = CellColours(3, 4);
+    surface.Fill(20, 4 * CellHeight + 5, 120, 4 * CellHeight + 6, 9);  // a line through the text
+    surface.Set(55, 4 * CellHeight + 10, 12);
+    EXPECT_TRUE(CellColours(3, 4).contains(9));
+    EXPECT_TRUE(surface.CellTouched(5, 4));
+    console.Locate(2, 4);
+    console.Print("日足 1234");
+    EXPECT_EQ(CellColours(3, 4), before);
+    EXPECT_FALSE(CellColours(5, 4).contains(12));
+    EXPECT_FALSE(surface.CellTouched(5, 4));
+    EXPECT_FALSE(surface.CellTouched(3, 4));
+    // A new colour is a new cell.
+    console.Locate(2, 4);
+    console.Color(5);
+    console.Print("日");
+    EXPECT_TRUE(CellColours(2, 4).contains(5));
+}
+
 TEST_F(ConsoleTest, TheCursorIsReportedOnlyWhenShown) {
     console.Locate(12, 7);
     EXPECT_FALSE(console.CursorShown());
