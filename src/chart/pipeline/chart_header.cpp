@@ -290,7 +290,12 @@ void ShowChartReadouts(Program& p) {
     const float PBR = a.ROE(RC) * c.PR * 0.01f;
     const bool FPBR = c.fields.JSAN != 0 && PBR <= 100 && PBR >= 0;
     const float ROE = a.ROE(RC);
-    UpdateMasterRecord(files, RC, [ROE](StockMasterRecord& m) { m.Set(mf::ROE, StoredRoe(ROE)); });
+    // File 1's buffer holds record RC as just loaded; a ROE it already holds is not written again.
+    StockMasterRecord record = MasterBuffer(files, MasterFile);
+    if (record.Get(mf::ROE) != StoredRoe(ROE)) {
+        record.Set(mf::ROE, StoredRoe(ROE));
+        PutMasterRecord(files, MasterFile, RC);
+    }
 
     PrintIndicatorLine(con, c);
     if (RC > 2) {
