@@ -88,7 +88,7 @@ struct ChartState {
     // The series in memory holds a typed current bar: the holdings keep their stored prices.
     // Cleared whenever the bars are read from the price file again.
     bool typedBar = false;
-    std::string chartKD;  // market directory of the stock on the chart
+    bool otherMarket = false;  // the market changed after the chart on screen was drawn
 
     // Periods in use: short, medium, long.
     float MSL = 0, LL = 0, LFL = 0;

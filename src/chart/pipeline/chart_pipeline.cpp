@@ -43,10 +43,11 @@ void ComputeExtremesStage(ChartRun& run) {
     if (run.in.Interactive()) {
         s.DrawGraphFrame();
         // The chart drawn afresh has no bar cursor to put away, its lower pane shows the
-        // stochastics and no margin bars.
+        // stochastics and no margin bars, and its stock is of the current market.
         c.FGE = 0;
         c.RCIG = 0;
         c.SCHART = 0;
+        c.otherMarket = false;
     }
     if (run.in.JDISP != 0) s.ClearTextRows(23, 23);
     c.BI = 49;

@@ -102,7 +102,6 @@ Next LoadStockAndChart(Program& p) {
         return ShowNoBarsNotice;
     p.tables.attr.F0(RC) = series.F0;
     p.chart.typedBar = false;
-    p.chart.chartKD = m.KD;
 
     LinkHoldingToMaster(files, m, p.tables, p.holdings, p.flags, series.F0);
     const float FSTK = ReadMasterRecord(files, MasterFile, RC).Get(mf::FSTK);

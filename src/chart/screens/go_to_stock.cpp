@@ -36,9 +36,6 @@ void MakeCurrent(MarketState& m, float SIJO) {
     OwnDirectory(m, SIJO) = m.KD.substr(0, m.KD.size() - 1);
 }
 
-// The chart on screen belongs to a master that is no longer the open one.
-bool ChartOfAnotherMarket(const Program& p) { return p.chart.chartKD != p.market.KD; }
-
 }  // namespace
 
 Next PromptGoToStock(Program& p) {
@@ -66,7 +63,7 @@ Next PromptGoToStock(Program& p) {
             c.SCHART = 0;
             // The stock on screen cannot stay on the chart menu once its master is closed: its
             // header and keys would read the new market's record of the same number.
-            if (ChartOfAnotherMarket(p)) return leave(p.screens[Screen::StockList]);
+            if (c.otherMarket) return leave(p.screens[Screen::StockList]);
             return ShowChartMenu;
         }
         p.chartEntry.list.CODE = static_cast<int>(rt::TextToNumber(A));
@@ -130,6 +127,7 @@ Next SwitchMarket(Program& p) {
         throw;  // the recovery shows the data-directory message
     }
 
+    if (m.KD != previousKD) p.chart.otherMarket = true;
     if (p.app.menus.FSHU == 0) return PromptGoToStock;
     if (p.app.menus.AMCT != 0) {
         con.Color(15, 0);
