@@ -21,6 +21,12 @@ inline void PrintAt(rt::Console& c, int col, int row, int fg, std::string_view u
     PrintAt(c, col, row, utf8);
 }
 
+// Row 23, the prompt and key-help line, made the text window and cleared before each prompt.
+inline void ClearPromptRow(rt::Console& c) {
+    c.SetTextWindow(23, 1);
+    c.Cls();
+}
+
 // Prints values through a print mask ("######", "&  &") at the cursor. The mask is source text;
 // text values are CP932 bytes, as stored.
 inline void PrintUsing(rt::Console& c, std::string_view utf8Mask,

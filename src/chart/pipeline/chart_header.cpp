@@ -35,14 +35,6 @@ void Using(rt::Console& con, int col, int row, std::string_view mask, std::initi
 // The first four characters of the code, as the header compares them.
 std::string CodeHead(const Program& p) { return p.tables.index.CD(1, p.market.RC).substr(0, 4); }
 
-void PrintLowerPaneLabels(rt::Console& con, const ChartState& c) {
-    PrintAt(con, 2, 17, 3, "+80");
-    PrintAt(con, 2, 20, "+20");
-    PrintAt(con, 1, 21, 7, "STC期間=");
-    con.Color(3);
-    PrintUsing(con, "##", {c.STERM});
-}
-
 void PrintStatusLine(Program& p, float RK) {
     rt::Console& con = p.rt.console;
     const ChartState& c = p.chart;
@@ -204,6 +196,15 @@ void PrintPeg(rt::Console& con, float PEG) {
 
 }  // namespace
 
+void PrintLowerPaneLabels(Program& p) {
+    rt::Console& con = p.rt.console;
+    PrintAt(con, 2, 17, 3, "+80");
+    PrintAt(con, 2, 20, "+20");
+    PrintAt(con, 1, 21, 7, "STC期間=");
+    con.Color(3);
+    PrintUsing(con, "##", {p.chart.STERM});
+}
+
 float StoredRoe(float ROE) { return std::clamp(std::round(ROE), -32768.0f, 32767.0f); }
 
 void ShowChartHeader(Program& p) {
@@ -225,7 +226,7 @@ void ShowChartHeader(Program& p) {
         c.KB = 150;
     }
     // The stochastics pane's labels; the RCI pane has its own at the same places.
-    if (c.RCIG == 0) PrintLowerPaneLabels(con, c);
+    if (c.RCIG == 0) PrintLowerPaneLabels(p);
     if (c.FPF == 0) {
         con.Color(15, 0);
         Using(con, 61, 1, "新値3本足 ##% 鍵足", {c.S3});

@@ -12,6 +12,9 @@ void ShowChartHeader(Program& p);
 
 void ShowChartReadouts(Program& p);
 
+// The stochastics pane's labels on the left: its limits and its period.
+void PrintLowerPaneLabels(Program& p);
+
 // The whole percent ROE$ holds: rounded, and held within the field's range.
 float StoredRoe(float ROE);
 

@@ -22,11 +22,10 @@ Next PromptReverseWatchCount(Program& p) {
     rt::Runtime& r = p.rt;
     rt::Console& con = r.console;
     ChartState& c = p.chart;
-    con.SetTextWindow(23, 1);
     std::optional<float> STG;
     while (!STG) {
         // Cleared on every asking, so that a refused count does not stay beside the new entry.
-        con.Cls();
+        ClearPromptRow(con);
         con.Color(7);
         con.Locate(45, 23);
         FlushKeyboard(r);

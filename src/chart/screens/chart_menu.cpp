@@ -41,18 +41,10 @@ constexpr int ChartBackground = 0;
 bool Weekly(const Program& p) { return p.app.modes.SFT != DailyRing; }
 bool MarginStock(const Program& p) { return p.tables.attr.SFLG(p.market.RC) != 0; }
 
-void ClearRow23(rt::Console& con) {
-    con.SetTextWindow(23, 1);
-    con.Cls();
-}
-
 // The labels of the stochastics pane, after the tools or the summary have written over them.
-void PrintStochasticsLabels(rt::Console& con, const ChartState& c) {
-    PrintAt(con, 2, 17, 3, "+80");
-    PrintAt(con, 2, 20, "+20");
-    PrintAt(con, 1, 21, 7, "STC期間=");
-    con.Color(3);
-    PrintUsing(con, "##", {c.STERM});
+void PrintStochasticsLabels(Program& p) {
+    rt::Console& con = p.rt.console;
+    PrintLowerPaneLabels(p);
     con.Print("    ");
     PrintAt(con, 8, 20, 5, "   Fast");
     con.Color(7);
@@ -99,7 +91,7 @@ Next LeaveRciPane(Program& p) {
     ChartRun run = ChartOfBarsInMemory(p);
     ClearReadoutRows(c, run.in);
     ShowChartReadouts(p);
-    ClearRow23(con);
+    ClearPromptRow(con);
     // The cursor is put away before the pane is emptied: the pixels it saved belong to the pane
     // as it was and must not come back onto the new one.
     EraseChartCursor(p);
@@ -284,10 +276,10 @@ Next ShowChartMenu(Program& p) {
     DrawScrollArrows(r);
     if (c.FSUB != 0) {
         c.FSUB = 0;
-        PrintStochasticsLabels(con, c);
+        PrintStochasticsLabels(p);
     }
     con.Color(7, MenuBackground);
-    ClearRow23(con);
+    ClearPromptRow(con);
     c.JB5 = 0;
     c.HIGE = 0;
     c.RTUP = 0;

@@ -17,11 +17,6 @@
 namespace zen {
 namespace {
 
-void ClearRow23(rt::Console& con) {
-    con.SetTextWindow(23, 1);
-    con.Cls();
-}
-
 // The market's own directory, kept without its final backslash as start-up builds it.
 std::string& OwnDirectory(MarketState& m, float SIJO) {
     if (SIJO == 2) return m.KD2;
@@ -48,7 +43,7 @@ Next PromptGoToStock(Program& p) {
         return next;
     };
     for (;;) {
-        ClearRow23(con);
+        ClearPromptRow(con);
         c.STKF = 0;
         PrintAt(con, 4, 23, 7, "移行銘柄登録番号(1000未満) or 銘柄コード(中止=CR) ");
         con.Color(4);
@@ -58,7 +53,7 @@ Next PromptGoToStock(Program& p) {
         const std::string A = EnterAtCursor(p.rt, p.console, 4);
         if (ListEntryRefused(A)) continue;
         if (A.empty()) {
-            ClearRow23(con);
+            ClearPromptRow(con);
             EraseChartCursor(p);
             c.SCHART = 0;
             // The stock on screen cannot stay on the chart menu once its master is closed: its
@@ -101,7 +96,7 @@ std::string_view CorrectionMarketName(float SIJO) {
 Next SwitchMarket(Program& p) {
     rt::Console& con = p.rt.console;
     MarketState& m = p.market;
-    ClearRow23(con);
+    ClearPromptRow(con);
     con.Color(5);
     con.ShowCursor(false);
     con.Locate(4, 23);

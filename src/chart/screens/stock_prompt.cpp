@@ -22,11 +22,6 @@ std::string LetterCode(const std::string& A) { return A.substr(0, 3) + "A"; }
 
 std::string LastFour(const std::string& X) { return X.size() > 4 ? X.substr(X.size() - 4) : X; }
 
-void ClearPromptRow(rt::Console& con) {
-    con.SetTextWindow(23, 1);
-    con.Cls();
-}
-
 }  // namespace
 
 bool ListEntryRefused(std::string_view A) { return A.find_first_of("/*,.+=-") != std::string_view::npos; }

@@ -17,11 +17,6 @@
 namespace zen {
 namespace {
 
-void ClearRow23(rt::Console& con) {
-    con.SetTextWindow(23, 1);
-    con.Cls();
-}
-
 float ItemValue(std::string_view item) { return static_cast<float>(rt::TextToNumber(item)); }
 
 }  // namespace
@@ -61,7 +56,7 @@ Next EnterCurrentBar(Program& p) {
     rt::Runtime& r = p.rt;
     rt::Console& con = r.console;
     ChartState& c = p.chart;
-    ClearRow23(con);
+    ClearPromptRow(con);
     FlushKeyboard(r);
     std::optional<TypedBar> bar;
     while (!bar) {
@@ -80,7 +75,7 @@ Next EnterCurrentBar(Program& p) {
         }
         bar = ParseCurrentBar(entry);
         // A refused entry is not left beside the next one.
-        if (!bar) ClearRow23(con);
+        if (!bar) ClearPromptRow(con);
     }
     PriceSeries& series = p.series.bars;
     AddNewestBar(series, *bar);
@@ -106,7 +101,7 @@ Next PromptGoldenSectionFactor(Program& p) {
     rt::Console& con = r.console;
     ChartState& c = p.chart;
     for (;;) {
-        ClearRow23(con);
+        ClearPromptRow(con);
         con.Locate(40, 23);
         con.Color(7);
         FlushKeyboard(r);
