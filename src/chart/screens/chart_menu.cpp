@@ -5,7 +5,6 @@
 #include <string>
 
 #include "chart/calc/chart_geometry.h"
-#include "chart/calc/ichimoku.h"
 #include "chart/calc/oscillators.h"
 #include "chart/draw/stock_list_page.h"
 #include "chart/pipeline/chart_cursor.h"
