@@ -1,5 +1,6 @@
 #include "runtime/paths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <dirent.h>
@@ -186,7 +187,8 @@ std::uint64_t DataHome::FreeSpace(char drive) const {
     const std::filesystem::path folder = DriveFolder(drive);
     struct statvfs fs;
     if (::statvfs(folder.c_str(), &fs) != 0) Fail(err::DriveUnusable, Op::FreeSpace);
-    return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    const auto bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    return freeSpaceLimit_ ? std::min(bytes, *freeSpaceLimit_) : bytes;
 }
 
 bool DataHome::ChangeDirectory(std::string_view programPath) {

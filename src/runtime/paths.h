@@ -14,6 +14,7 @@
 // "ECONO.DAT"), since names built from blank-padded stored fields carry them.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     // Free bytes on the disk holding the drive's folder (statvfs); error 72 when the drive does
     // not answer, error 5 for a drive that is not a letter.
     std::uint64_t FreeSpace(char drive) const;
+    // The most free space any drive reports from now on (none: what the disk has), so that a
+    // test or a replay can show the program a full disk as it pins the clock.
+    void LimitFreeSpace(std::optional<std::uint64_t> bytes) { freeSpaceLimit_ = bytes; }
 
     // Changes the runtime's current directory ("C:\D1\K7", "\D1", "K7"). A folder that does not
     // exist is reported by the result (false, nothing changed), not by an error, so that the
@@ -53,6 +57,7 @@ private:
     std::filesystem::path home_;
     char drive_ = 0;                      // 0 while the current directory is the home itself
     std::vector<std::string> directory_;  // CP932 names below the drive's folder
+    std::optional<std::uint64_t> freeSpaceLimit_;
 };
 
 }  // namespace rt

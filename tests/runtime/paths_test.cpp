@@ -69,6 +69,14 @@ TEST_F(Paths, MissingDriveDoesNotAnswer) {
     EXPECT_GT(home.FreeSpace('C'), 0u);
 }
 
+TEST_F(Paths, FreeSpaceCanBeLimitedAsAFullDiskShowsIt) {
+    home.LimitFreeSpace(6);
+    EXPECT_EQ(home.FreeSpace('C'), 6u);
+    EXPECT_EQ(ErrorOf([&] { home.FreeSpace('D'); }), rt::err::DriveUnusable);  // still not there
+    home.LimitFreeSpace(std::nullopt);
+    EXPECT_GT(home.FreeSpace('C'), 6u);
+}
+
 TEST_F(Paths, DriveFolderMayBeASymlink) {
     const fs::path elsewhere = dir.path / "elsewhere";
     fs::create_directories(elsewhere / "D1");
