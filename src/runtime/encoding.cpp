@@ -101,6 +101,16 @@ private:
 
 }  // namespace
 
+std::string_view WholeCharacterPrefix(std::string_view cp932, std::size_t maxBytes) {
+    std::size_t n = 0;
+    while (n < cp932.size()) {
+        const std::size_t step = IsCp932LeadByte(static_cast<unsigned char>(cp932[n])) ? 2 : 1;
+        if (n + step > maxBytes || n + step > cp932.size()) break;
+        n += step;
+    }
+    return cp932.substr(0, n);
+}
+
 std::string Cp932ToUtf8(std::string_view cp932) {
     if (IsAscii(cp932)) return std::string(cp932);
     thread_local Converter converter("UTF-8", "CP932");

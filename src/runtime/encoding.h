@@ -30,6 +30,10 @@ constexpr bool IsCp932LeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The longest start of CP932 text that holds at most maxBytes bytes and ends on a whole
+// character: a double-byte character the limit would cut in half is left out.
+std::string_view WholeCharacterPrefix(std::string_view cp932, std::size_t maxBytes);
+
 // CP932 bytes to UTF-8 and back. Both throw error 5 (op TextToUtf8 / TextToCp932) on a byte
 // sequence the other side cannot represent; nothing is replaced silently.
 std::string Cp932ToUtf8(std::string_view cp932);

@@ -160,4 +160,14 @@ TEST(Cp932, LeadBytes) {
     EXPECT_FALSE(rt::IsCp932LeadByte('\\'));
 }
 
+TEST(Cp932, WholeCharacterPrefixNeverCutsACharacterInHalf) {
+    const std::string name = rt::Utf8ToCp932("A株式会社ｶｲ");  // 1 + 8 + 2 bytes
+    EXPECT_EQ(rt::WholeCharacterPrefix(name, 14), name);
+    EXPECT_EQ(rt::WholeCharacterPrefix(name, 9), rt::Utf8ToCp932("A株式会社"));
+    EXPECT_EQ(rt::WholeCharacterPrefix(name, 8), rt::Utf8ToCp932("A株式会"));
+    EXPECT_EQ(rt::WholeCharacterPrefix(name, 10), rt::Utf8ToCp932("A株式会社ｶ"));
+    EXPECT_EQ(rt::WholeCharacterPrefix("\x83", 4), "");  // a lone lead byte is no character
+    EXPECT_EQ(rt::WholeCharacterPrefix(name, 0), "");
+}
+
 }  // namespace
