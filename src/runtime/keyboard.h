@@ -34,10 +34,12 @@ public:
 
     // Shows the surface now.
     void Present();
+    // Shows it when it was last shown more than a frame (1/60 s) ago: long work that
+    // reads no key calls this after each step to keep the window current without waiting for it.
+    void PresentThrottled();
 
 private:
     int Translate(int code);  // an F10 becomes the trap flag and reads as 0; others pass
-    void PresentThrottled();
 
     Backend& backend_;
     Surface& surface_;
