@@ -98,12 +98,15 @@ void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, Stock
 }
 
 float ComputeElapsedSeconds(const std::string& startTime, const std::string& nowTime) {
-    auto part = [](const std::string& t, std::size_t at) {
-        return static_cast<float>(rt::TextToNumber(t.size() >= at + 2 ? t.substr(at, 2) : ""));
+    auto seconds = [](const std::string& t) {
+        auto part = [&](std::size_t at) {
+            return static_cast<float>(rt::TextToNumber(t.size() >= at + 2 ? t.substr(at, 2) : ""));
+        };
+        return part(0) * 3600 + part(3) * 60 + part(6);
     };
-    const float TM1 = part(startTime, 3), TS1 = part(startTime, 6);
-    const float TM2 = part(nowTime, 3), TS2 = part(nowTime, 6);
-    return (TM2 - TM1) * 60 + (TS2 - TS1);
+    constexpr float Day = 24 * 3600;
+    const float TM = seconds(nowTime) - seconds(startTime);
+    return TM < 0 ? TM + Day : TM;
 }
 
 }  // namespace zen

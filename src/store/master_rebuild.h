@@ -37,8 +37,8 @@ void RebuildMasterInSortedOrder(rt::FileTable& files, MarketState& market, Stock
 void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, StockTables& tables,
                                 OpenFlags& flags, const RebuildProgress& progress = {});
 
-// Elapsed seconds from the minute and second of two time texts "hh:mm:ss" (the hour takes no
-// part, as the progress screens show it).
+// Elapsed seconds between two time texts "hh:mm:ss" of a run's start and now. The hour counts,
+// and a run that passes midnight is taken to be less than a day long.
 float ComputeElapsedSeconds(const std::string& startTime, const std::string& nowTime);
 
 }  // namespace zen

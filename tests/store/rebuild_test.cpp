@@ -200,9 +200,13 @@ TEST_F(Rebuild, AfterDeletionOnlyTheListedRecordsRemainInListOrder) {
     EXPECT_EQ(FileBytes(Host("C/DEL/ECONO.DAT")), now);
 }
 
-TEST(ElapsedSeconds, MinuteAndSecondOnlyAsTheProgressShowsThem) {
+// The hour counts: a run over the full hour, and over midnight, shows its real length.
+TEST(ElapsedSeconds, CountTheHourAndMidnight) {
     EXPECT_EQ(ComputeElapsedSeconds("10:58:50", "10:59:20"), 30);
-    EXPECT_EQ(ComputeElapsedSeconds("10:59:50", "11:00:10"), -3580);
+    EXPECT_EQ(ComputeElapsedSeconds("10:59:50", "11:00:10"), 20);
+    EXPECT_EQ(ComputeElapsedSeconds("09:30:00", "11:45:30"), 2 * 3600 + 15 * 60 + 30);
+    EXPECT_EQ(ComputeElapsedSeconds("23:59:50", "00:00:05"), 15);
+    EXPECT_EQ(ComputeElapsedSeconds("10:00:00", "10:00:00"), 0);
 }
 
 }  // namespace
