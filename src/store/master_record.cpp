@@ -21,6 +21,14 @@ StockMasterRecord ReadMasterRecord(rt::FileTable& files, int number, int rc) {
 
 void PutMasterRecord(rt::FileTable& files, int number, int rc) { files.Put(number, rc); }
 
+MasterRecordBytes NewMasterRecord() {
+    MasterRecordBytes bytes{};
+    StockMasterRecord r(bytes);
+    for (TextField f : {mf::CODE, mf::MEI, mf::SB, mf::RCI, mf::WRCI, mf::DSA, mf::WSA, mf::WSB})
+        r.Set(f, "");
+    return bytes;
+}
+
 #define ZEN_FIELD(name) MasterFieldInfo{#name, mf::name.offset, mf::name.width}
 
 const std::array<MasterFieldInfo, 101> MasterFieldTable = {

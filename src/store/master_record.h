@@ -138,6 +138,11 @@ public:
     explicit StockMasterRecord(std::span<std::uint8_t> buffer);
 };
 
+// The bytes of a record no stock has used yet: text fields blank, numbers 0, and the bytes past
+// the fields zero.
+using MasterRecordBytes = std::array<std::uint8_t, MasterRecordLength>;
+MasterRecordBytes NewMasterRecord();
+
 // The record in the buffer of an open master file (1 or 2), as it was last read or set.
 StockMasterRecord MasterBuffer(rt::FileTable& files, int number);
 

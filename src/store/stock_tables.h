@@ -52,4 +52,8 @@ struct StockTables {
     StockAttributeTables attr;
 };
 
+// Empties entry n of row 1 of the index and of every attribute table, for a registration number
+// taken by a new stock: nothing a stock once held under that number stays with the new one.
+void ClearStockEntry(StockTables& tables, int n);
+
 }  // namespace zen

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "master_fixture.h"
 #include "store/stock_master.h"
@@ -18,6 +21,18 @@ TEST(MasterLayout, HundredAndOneFieldsFillBytes0To339WithoutGaps) {
         next = f.offset + f.width;
     }
     EXPECT_EQ(next, MasterFieldBytes);
+}
+
+// A record no stock has used: the text fields blank, every other byte zero.
+TEST(MasterLayout, NewRecordHasBlankTextsAndZeroBytesElsewhere) {
+    const MasterRecordBytes bytes = NewMasterRecord();
+    const std::string texts[] = {"CODE", "MEI", "SB", "RCI", "WRCI", "DSA", "WSA", "WSB"};
+    for (const MasterFieldInfo& f : MasterFieldTable) {
+        const bool text = std::find(std::begin(texts), std::end(texts), f.name) != std::end(texts);
+        for (int i = f.offset; i < f.offset + f.width; ++i)
+            EXPECT_EQ(bytes[static_cast<std::size_t>(i)], text ? ' ' : 0) << f.name;
+    }
+    for (int i = MasterFieldBytes; i < MasterRecordLength; ++i) EXPECT_EQ(bytes[static_cast<std::size_t>(i)], 0) << i;
 }
 
 class MasterFieldWrite : public StoreHome {
