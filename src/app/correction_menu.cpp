@@ -1,7 +1,7 @@
 #include "app/menus.h"
-#include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
+#include "console/sub_menu_frame.h"
 #include "console/window_frame.h"
 #include "program/program.h"
 #include "store/master_guards.h"
@@ -84,7 +84,7 @@ Next ShowDataCorrectionMenu(Program& p) {
     RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
 
     FlushKeyboard(p.rt);
-    DrawSubMenuFrame(p, "修正");
+    DrawSubMenuFrame(p.rt, p.console, "修正");
     m.CODE = m.X = m.COT = m.FM0 = m.SUP = m.DUP = 0;
     s.PT = 0;
     p.market.FDL = 0;
@@ -96,7 +96,7 @@ Next ShowDataCorrectionMenu(Program& p) {
     con.ShowCursor(true);
     con.Locate(52, 21);
 
-    const int key = TakeSubMenuKey(p, "012345679");
+    const int key = TakeSubMenuKey(p.rt, p.console, "012345679");
     con.SetTextWindow(0, 24);
     con.Cls();
     for (const CorrectionItem& item : CorrectionItems) {

@@ -1,7 +1,7 @@
 #include "app/menus.h"
-#include "app/sub_menu_frame.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
+#include "console/sub_menu_frame.h"
 #include "console/target_choice.h"
 #include "console/window_frame.h"
 #include "program/program.h"
@@ -29,7 +29,7 @@ Next ShowUpdateMenu(Program& p) {
 
     RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
 
-    DrawSubMenuFrame(p, "更新");
+    DrawSubMenuFrame(p.rt, p.console, "更新");
     p.rt.graphics.Box(Lx(p.console, 210), Ly(p.console, 110), Lx(p.console, 590),
                       Ly(p.console, 431), 1);
     PrintAt(con, 24, 6, 5, "0　Vexmora2受信データ→ 日足更新");
@@ -47,7 +47,7 @@ Next ShowUpdateMenu(Program& p) {
 
     ScreenModes& s = p.app.modes;
     const ScreenTable& screens = p.screens;
-    switch (TakeSubMenuKey(p, "0123459")) {
+    switch (TakeSubMenuKey(p.rt, p.console, "0123459")) {
         case '0':
             s.SFT = 1;
             s.FDW = 1;
