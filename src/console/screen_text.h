@@ -1,6 +1,7 @@
 #pragma once
 // Printing at a cell, the step nearly every screen line is made of.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "runtime/console.h"
@@ -25,6 +26,20 @@ inline void PrintAt(rt::Console& c, int col, int row, int fg, std::string_view u
 inline void ClearPromptRow(rt::Console& c) {
     c.SetTextWindow(23, 1);
     c.Cls();
+}
+
+// Blanks `count` rows from `first` in the current colours; the whole screen is the text window
+// again afterwards.
+inline void ClearRows(rt::Console& c, int first, int count) {
+    c.SetTextWindow(first, count);
+    c.Cls();
+    c.SetTextWindow(0, 24);
+}
+
+// Blanks `count` cells from (col,row) in the current colours.
+inline void BlankAt(rt::Console& c, int col, int row, int count) {
+    c.Locate(col, row);
+    c.Print(std::string(static_cast<std::size_t>(count), ' '));
 }
 
 // Prints values through a print mask ("######", "&  &") at the cursor. The mask is source text;
