@@ -12,6 +12,7 @@
 #include "maintenance/last_update_dates.h"
 #include "portfolio/holdings_menu.h"
 #include "program/program.h"
+#include "registration/edit_menu.h"
 #include "update/industry_menu.h"
 
 namespace zen {
@@ -44,7 +45,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
     t.Set(Screen::KestrovaCloseLines, Pending<"終値動意線", Screen::ChartMenu>);
     t.Set(Screen::FinancialSummary, Pending<"業績表示", Screen::ChartMenu>);
-    t.Set(Screen::EditMenu, Pending<"新規銘柄登録・削除・転送", Screen::MainMenu>);
+    t.Set(Screen::EditMenu, ShowEditMenu);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);
     t.Set(Screen::ReceivedPriceImport, Pending<"受信データの日足更新", Screen::UpdateMenu>);
@@ -67,9 +68,9 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);
-    t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::MainMenu>);
+    t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::EditMenu>);
     t.Set(Screen::TransferDestination, Pending<"銘柄の転送", Screen::MainMenu>);
-    t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::MainMenu>);
+    t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::EditMenu>);
     t.Set(Screen::LastUpdateDates, ChangeLastUpdateDates);
 }
 

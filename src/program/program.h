@@ -9,6 +9,7 @@
 #include "program/chart_state.h"
 #include "program/holdings_state.h"
 #include "program/maintenance_state.h"
+#include "program/registration_state.h"
 #include "program/screening_state.h"
 #include "program/screens.h"
 #include "program/update_state.h"
@@ -45,6 +46,7 @@ struct Program {
     UpdateState update;
     HoldingsState holdingScreens;
     ScreeningState screening;
+    RegistrationState registration;
 
     ScreenTable screens;  // filled by app at start-up
 };
