@@ -22,6 +22,19 @@ inline void PrintAt(rt::Console& c, int col, int row, int fg, std::string_view u
     PrintAt(c, col, row, utf8);
 }
 
+// A line of parts in their own colours, from (col,row): {foreground, source text} each.
+struct ColouredText {
+    int fg;
+    std::string_view utf8;
+};
+inline void PrintAt(rt::Console& c, int col, int row, std::initializer_list<ColouredText> parts) {
+    c.Locate(col, row);
+    for (const ColouredText& part : parts) {
+        c.Color(part.fg);
+        c.Print(part.utf8);
+    }
+}
+
 // Row 23, the prompt and key-help line, made the text window and cleared before each prompt.
 inline void ClearPromptRow(rt::Console& c) {
     c.SetTextWindow(23, 1);
