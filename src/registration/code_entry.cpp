@@ -27,19 +27,9 @@ bool IsLetter(char c, char upper) { return c == upper || c == upper - 'A' + 'a';
 const std::string& ReadStockCodeEntry(Program& p) {
     rt::Console& con = p.rt.console;
     ClearRows(con, 23, 1);
-    PrintAt(con, 16, 23, 7, "登録銘柄");
-    con.Color(4);
-    con.Print("コード番号");
-    con.Color(7);
-    con.Print("入力 (例 ");
-    con.Color(4);
-    con.Print("9876W ");
-    con.Color(7);
-    con.Print("終了=");
-    con.Color(4);
-    con.Print("CR");
-    con.Color(7);
-    con.Print(")⇒ ");
+    PrintAt(con, 16, 23,
+            {{7, "登録銘柄"}, {4, "コード番号"}, {7, "入力 (例 "}, {4, "9876W "}, {7, "終了="},
+             {4, "CR"}, {7, ")⇒ "}});
     con.Color(4);
     p.registration.ID_s = EnterAtCursor(p.rt, p.console, 5);
     return p.registration.ID_s;

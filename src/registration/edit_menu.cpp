@@ -59,9 +59,7 @@ bool WaitForRoom(Program& p) {
         p.registration.ZAN = RoomOnDrive(p.rt, p.market.KD);
         if (p.registration.ZAN > 0) return true;
         PrintAt(con, 28, 8, 5, "データディスクが満杯です");
-        PrintAt(con, 24, 12, 4, "CR ");
-        con.Color(7);
-        con.Print("でメニューにもどります");
+        PrintAt(con, 24, 12, {{4, "CR "}, {7, "でメニューにもどります"}});
         if (p.rt.keyboard.WaitKey() == rt::key::Enter) return false;
     }
 }

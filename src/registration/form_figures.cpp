@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "program/program.h"
 #include "registration/form_items.h"
@@ -73,9 +72,7 @@ void ShowFigure(Program& p, const FigureItem& it, int fg) {
 bool EnterFigure(Program& p, const FigureItem& it, bool emptyKeeps) {
     rt::Console& con = p.rt.console;
     for (;;) {
-        PrintAt(con, it.col, it.row, 6, it.number);
-        con.Color(7);
-        con.Print(it.label);
+        PrintAt(con, it.col, it.row, {{6, it.number}, {7, it.label}});
         con.Color(5);
         const std::string& A = EnterFormValue(p, it.valueCol, it.row, it.L);
         if (!EntryAccepted(p)) {

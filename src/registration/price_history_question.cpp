@@ -19,9 +19,8 @@ Next AskPriceHistoryEntry(Program& p) {
     rt::Console& con = p.rt.console;
     p.registration.KNEW = 0;
     ClearRows(con, 22, 2);
-    PrintAt(con, 7, 22, 7, "株価データ：スキップ(別登録データがある場合のみ)=[SPC]   入力= ");
-    con.Color(4);
-    con.Print("CR");
+    PrintAt(con, 7, 22,
+            {{7, "株価データ：スキップ(別登録データがある場合のみ)=[SPC]   入力= "}, {4, "CR"}});
     for (;;) {
         const int key = p.rt.keyboard.WaitKey();
         if (key == rt::key::Space) {

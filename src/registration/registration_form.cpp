@@ -11,7 +11,6 @@
 #include "registration/industry_table.h"
 #include "registration/new_stock_record.h"
 #include "registration/price_history_question.h"
-#include "runtime/encoding.h"
 #include "runtime/number_text.h"
 #include "store/industry_codes.h"
 
@@ -38,46 +37,33 @@ void TakeRegistrationNumber(Program& p) {
     g.newest = {};
 }
 
-void AskOkOrRedo(rt::Console& con) {
-    PrintAt(con, 28, 21, 7, "訂正=[BS]      OK= ");
-    con.Color(4);
-    con.Print("CR ");
-}
+void AskOkOrRedo(rt::Console& con) { PrintAt(con, 28, 21, {{7, "訂正=[BS]      OK= "}, {4, "CR "}}); }
 
 void ShowDigitHelp(rt::Console& con) {
-    PrintAt(con, 34, 12, 7, "株価桁補正：");
-    for (const auto& [key, note, fg] : {std::tuple{"3", ";3桁, ", 5}, {"2", ";2桁, ", 5},
-                                        {"1", ";1桁下, ", 5}, {"0", ";無調整", 7}}) {
-        con.Color(6);
-        con.Print(key);
-        con.Color(fg);
-        con.Print(note);
-    }
-    PrintAt(con, 34, 13, 7, "出来高調整：");
-    con.Color(6);
-    con.Print("3");
-    con.Color(5);
-    con.Print(":Vexmora;無調整");
-    int row = 14;
-    for (const auto& [key, note] : {std::pair{"2", ":Vexmora;10^(-2)"}, {"1", ":Vexmora;10^(-5)"},
-                                    {"0", ":Vexmora;10^(-3)"}}) {
-        PrintAt(con, 46, row++, 6, key);
-        con.Color(5);
-        con.Print(note);
-    }
+    PrintAt(con, 34, 12,
+            {{7, "株価桁補正："}, {6, "3"}, {5, ";3桁, "}, {6, "2"}, {5, ";2桁, "}, {6, "1"},
+             {5, ";1桁下, "}, {6, "0"}, {7, ";無調整"}});
+    PrintAt(con, 34, 13, {{7, "出来高調整："}, {6, "3"}, {5, ":Vexmora;無調整"}});
+    PrintAt(con, 46, 14, {{6, "2"}, {5, ":Vexmora;10^(-2)"}});
+    PrintAt(con, 46, 15, {{6, "1"}, {5, ":Vexmora;10^(-5)"}});
+    PrintAt(con, 46, 16, {{6, "0"}, {5, ":Vexmora;10^(-3)"}});
 }
 
-// A one-character setting of items 1 and 2 with the value it has now; refused and empty entries
-// are asked again.
+// The prompt of items 1-4 at (46,row): number, label, the value the stock has now by `mask`,
+// and the arrow after which the entry is typed.
+void PrintSettingPrompt(rt::Console& con, int row, std::string_view number, std::string_view label,
+                        int labelFg, const char* mask, float now) {
+    PrintAt(con, 46, row, {{6, number}, {labelFg, label}});
+    con.Color(4);
+    PrintUsing(con, mask, {now});
+    PrintAt(con, 63, row, 5, " ⇒ ");
+}
+
+// A one-character setting of items 1 and 2; refused and empty entries are asked again.
 float EnterDigitSetting(Program& p, int row, const char* number, const char* label, float now) {
     rt::Console& con = p.rt.console;
     for (;;) {
-        PrintAt(con, 46, row, 6, number);
-        con.Color(5);
-        con.Print(label);
-        con.Color(4);
-        PrintUsing(con, "  #", {now});
-        PrintAt(con, 63, row, 5, " ⇒ ");
+        PrintSettingPrompt(con, row, number, label, 5, "  #", now);
         const std::string& A = EnterFormValue(p, 66, row, 1);
         if (!EntryAccepted(p) || A.empty()) continue;
         const auto value = static_cast<float>(rt::TextToNumber(A));
@@ -89,17 +75,9 @@ float EnterDigitSetting(Program& p, int row, const char* number, const char* lab
 }
 
 void ShowMarginHelp(rt::Console& con) {
-    PrintAt(con, 48, 10, 7, "信用管理= ");
-    con.Color(6);
-    con.Print("0");
-    con.Color(5);
-    con.Print(":管理せず");
-    PrintAt(con, 58, 11, 6, "1");
-    con.Color(5);
-    con.Print(":週一更新");
-    PrintAt(con, 58, 12, 6, "2");
-    con.Color(5);
-    con.Print(":日々公表");
+    PrintAt(con, 48, 10, {{7, "信用管理= "}, {6, "0"}, {5, ":管理せず"}});
+    PrintAt(con, 58, 11, {{6, "1"}, {5, ":週一更新"}});
+    PrintAt(con, 58, 12, {{6, "2"}, {5, ":日々公表"}});
 }
 
 // The market question's last step on the first pass: [BS] asks the market again, any other key
@@ -122,9 +100,7 @@ void ConfirmMarket(Program& p) {
 // for the figures and the confirmation follows.
 bool FiguresSkipped(Program& p) {
     rt::Console& con = p.rt.console;
-    PrintAt(con, 20, 21, 7, "業績データ：スキップ=[SPC]   入力= ");
-    con.Color(4);
-    con.Print("CR");
+    PrintAt(con, 20, 21, {{7, "業績データ：スキップ=[SPC]   入力= "}, {4, "CR"}});
     FlushKeyboard(p.rt);
     for (;;) {
         const int key = p.rt.keyboard.WaitKey();
@@ -137,9 +113,7 @@ bool FiguresSkipped(Program& p) {
         }
         if (key == rt::key::Enter) {
             ClearRows(con, 21, 1);
-            PrintAt(con, 5, 10, 5, "本銘柄登録日 ");
-            con.Color(4);
-            con.Print(p.rt.clock->DateText());
+            PrintAt(con, 5, 10, {{5, "本銘柄登録日 "}, {4, p.rt.clock->DateText()}});
             PrintAt(con, 8, 14, 7, "小数以下2桁まで (億円)");
             return false;
         }
@@ -155,13 +129,7 @@ Next ConfirmRegistrationForm(Program& p) {
         p.registration.REV = 1;
         for (;;) {
             FlushKeyboard(p.rt);
-            PrintAt(con, 20, 22, 7, "登録OK= ");
-            con.Color(4);
-            con.Print("CR");
-            con.Color(7);
-            con.Print("     訂正=");
-            con.Color(6);
-            con.Print("番号指定 ⇒ ");
+            PrintAt(con, 20, 22, {{7, "登録OK= "}, {4, "CR"}, {7, "     訂正="}, {6, "番号指定 ⇒ "}});
             const std::string& A = EnterFormValue(p, 52, 22, 2);
             p.console.ICA = 1;
             if (!EntryAccepted(p)) break;
@@ -188,9 +156,7 @@ bool EntryAccepted(Program& p) { return CheckEntryChars(p.console) == 0; }
 
 void EnterStockName(Program& p) {
     rt::Console& con = p.rt.console;
-    PrintAt(con, 3, 5, 6, "0.");
-    con.Color(5);
-    con.Print("新規登録銘柄名 ⇒ ");
+    PrintAt(con, 3, 5, {{6, "0."}, {5, "新規登録銘柄名 ⇒ "}});
     for (;;) {
         FlushKeyboard(p.rt);
         con.Locate(23, 5);
@@ -236,12 +202,7 @@ void EnterIndustryCode(Program& p) {
     rt::Console& con = p.rt.console;
     float& GCD = p.tables.attr.GCD(p.market.RC);
     for (;;) {
-        PrintAt(con, 46, 6, 6, "3.");
-        con.Color(5);
-        con.Print("業種管理区分");
-        con.Color(4);
-        PrintUsing(con, " ##", {GCD});
-        PrintAt(con, 63, 6, 5, " ⇒ ");
+        PrintSettingPrompt(con, 6, "3.", "業種管理区分", 5, " ##", GCD);
         const std::string& A = EnterFormValue(p, 66, 6, 2);
         if (!EntryAccepted(p)) continue;
         GCD = static_cast<float>(rt::TextToNumber(A));
@@ -260,12 +221,7 @@ void EnterMarginMode(Program& p) {
     float& SFLG = p.tables.attr.SFLG(p.market.RC);
     for (;;) {
         ShowMarginHelp(con);
-        PrintAt(con, 46, 7, 6, "4.");
-        con.Color(7);
-        con.Print("信用 (0,1) ");
-        con.Color(4);
-        PrintUsing(con, "    #", {SFLG});
-        PrintAt(con, 63, 7, 5, " ⇒ ");
+        PrintSettingPrompt(con, 7, "4.", "信用 (0,1) ", 7, "    #", SFLG);
         const std::string& A = EnterFormValue(p, 66, 7, 1);
         if (!EntryAccepted(p)) continue;
         con.Color(7);
@@ -285,13 +241,8 @@ void EnterSharesPerUnit(Program& p) {
     rt::Console& con = p.rt.console;
     RegistrationFigures& f = p.registration.figures;
     for (;;) {
-        PrintAt(con, 46, 8, 6, "5.");
-        con.Color(5);
-        con.Print("単元株数");
-        con.Color(4);
-        con.Print(" 100");  // a label, not a default
-        con.Color(5);
-        con.Print(" 株");
+        // " 100" is a label, not a default.
+        PrintAt(con, 46, 8, {{6, "5."}, {5, "単元株数"}, {4, " 100"}, {5, " 株"}});
         PrintAt(con, 63, 8, 5, " ⇒ ");
         const std::string& A = EnterFormValue(p, 66, 8, 4);
         if (EntryAccepted(p) && !A.empty()) break;
@@ -308,11 +259,7 @@ void AskMarketKey(Program& p) {
     con.Color(7);
     ClearRows(con, 10, 1);
     PrintAt(con, 13, 10, 7, "(半角数字 1-3 で市場設定)");
-    PrintAt(con, 3, 9, 6, "6.");
-    con.Color(5);
-    con.Print("管理市場 ");
-    con.Color(7);
-    con.Print("[1]Prime [2]Standard [3]Growth ");
+    PrintAt(con, 3, 9, {{6, "6."}, {5, "管理市場 "}, {7, "[1]Prime [2]Standard [3]Growth "}});
     float& SHIJO = p.tables.attr.SHIJO(p.market.RC);
     switch (p.rt.keyboard.WaitKey()) {
         case '1':

@@ -35,13 +35,7 @@ int PageOf(int position) { return (position - 1) / PageEntries + 1; }
 void DrawHead(Program& p) {
     rt::Console& con = p.rt.console;
     const RegistrationState& g = p.registration;
-    PrintAt(con, 2, 0, 7, "銘柄リスト");
-    con.Color(5);
-    con.Print("(");
-    con.Color(6);
-    con.Print("黄番号");
-    con.Color(5);
-    con.Print("は週足管理) ");
+    PrintAt(con, 2, 0, {{7, "銘柄リスト"}, {5, "("}, {6, "黄番号"}, {5, "は週足管理) "}});
     con.Color(7);
     PrintUsing(con, " 登録件数= ####", {p.market.IX});
     con.Color(6);
@@ -74,11 +68,7 @@ void ClearList(rt::Console& con) { ClearRows(con, 2, 22); }
 
 void PrintKeyLine(rt::Console& con, int col, std::string_view line, std::string_view cr = {}) {
     ClearRows(con, 23, 1);
-    PrintAt(con, col, 23, 7, line);
-    if (!cr.empty()) {
-        con.Color(4);
-        con.Print(cr);
-    }
+    PrintAt(con, col, 23, {{7, line}, {4, cr}});
 }
 
 int WaitListKey(Program& p) {
@@ -94,11 +84,7 @@ Next LeaveRegistrationList(Program& p) {
         ShowRebuildInSortedOrder(p.rt, p.market, p.tables, p.flags);
         return ShowEditMenu;
     }
-    PrintAt(con, 24, 23, 7, "確認が終われば ");
-    con.Color(4);
-    con.Print("CR ");
-    con.Color(7);
-    con.Print("を押して下さい");
+    PrintAt(con, 24, 23, {{7, "確認が終われば "}, {4, "CR "}, {7, "を押して下さい"}});
     p.rt.keyboard.WaitKey();
     return ShowEditMenu;
 }
@@ -133,13 +119,7 @@ ListStep PostRegistrationPrompt(Program& p) {
     RegistrationState& g = p.registration;
     for (;;) {
         ClearRows(con, 23, 1);
-        PrintAt(con, 20, 23, 7, "新規登録継続=");
-        con.Color(6);
-        con.Print("[SPC]");
-        con.Color(7);
-        con.Print("       登録作業終了=");
-        con.Color(4);
-        con.Print(" CR");
+        PrintAt(con, 20, 23, {{7, "新規登録継続="}, {6, "[SPC]"}, {7, "       登録作業終了="}, {4, " CR"}});
         const int key = WaitListKey(p);
         if (key == rt::key::Enter) {
             g.RG = 0;
@@ -232,11 +212,10 @@ Next ShowRegistrationList(Program& p) {
     }
     g.ZAN = RoomLeft(p);
     DrawHead(p);
-    std::optional<int> from = g.LST;
-    for (;;) {
-        const ListStep step = DrawRegistrationListPage(p, *from);
+    for (int from = g.LST;;) {
+        const ListStep step = DrawRegistrationListPage(p, from);
         if (!step.from) return step.next;
-        from = step.from;
+        from = *step.from;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/error_recovery.h"
 #include "registration/edit_menu.h"
 #include "registration_fixture.h"
 #include "store/file_numbers.h"
@@ -37,6 +38,14 @@ TEST(EditMenu, ShowsItsItemsAtTheirPlaces) {
     EXPECT_EQ(s.Pixel(230, 300), 0);
     // Work flags of the registration start cleared.
     EXPECT_EQ(s.P().registration.FGT, 0);
+}
+
+// Main-menu key "6" (above) and the recovery that continues at the edit menu both reach it.
+TEST(EditMenu, IsTheRecoveryTargetOfItsName) {
+    Registration s;
+    EXPECT_FALSE(s.Keys(""));
+    EXPECT_EQ(RecoveryScreen(s.P(), RecoveryTarget::EditMenu).fn, &ShowEditMenu);
+    EXPECT_EQ(s.P().screens[Screen::EditMenu].fn, &ShowEditMenu);
 }
 
 TEST(EditMenu, IgnoresOtherKeysAndNineGoesToTheMainMenu) {
