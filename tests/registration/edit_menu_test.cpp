@@ -54,11 +54,10 @@ TEST(EditMenu, IgnoresOtherKeysAndNineGoesToTheMainMenu) {
     EXPECT_SHOWS(s, 23, 20, "番号で指定して下さい (CR 不要) ⇒ ");
 }
 
-// The transfer, deletion and date screens come with a later part of the system: their notice,
-// then the edit menu again.
-TEST(EditMenu, MaintenanceItemsShowTheirNoticeAndReturn) {
-    const std::pair<const char*, const char*> items[] = {
-        {"2", "銘柄の転送"}, {"3", "銘柄の削除"}, {"4", "日週足信用の最新登録日変更"}};
+// The transfer and deletion screens come with a later part of the system: their notice, then
+// the edit menu again.
+TEST(EditMenu, TransferAndDeletionShowTheirNoticeAndReturn) {
+    const std::pair<const char*, const char*> items[] = {{"2", "銘柄の転送"}, {"3", "銘柄の削除"}};
     for (const auto& [key, name] : items) {
         Registration s(Stocks(3));
         EXPECT_FALSE(s.Keys(std::string("6") + key));
@@ -66,6 +65,15 @@ TEST(EditMenu, MaintenanceItemsShowTheirNoticeAndReturn) {
         EXPECT_FALSE(s.Keys(std::string("6") + key + "x"));
         EXPECT_SHOWS(s, 58, 3, "編集");
     }
+}
+
+// Key "4" opens the date change, whose [Esc] comes back here.
+TEST(EditMenu, FourOpensTheDateChangeAndItsEscapeReturns) {
+    Registration s(Stocks(3));
+    EXPECT_FALSE(s.Keys("64"));
+    EXPECT_SHOWS(s, 17, 2, "★ データディスクの最終登録日を統一更新します");
+    EXPECT_FALSE(s.Keys("64{Esc}"));
+    EXPECT_SHOWS(s, 58, 3, "編集");
 }
 
 // A transfer leaves files 1 and 2 open on its own directories; the edit menu closes them and
