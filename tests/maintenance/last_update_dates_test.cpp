@@ -33,7 +33,7 @@ constexpr std::size_t NewestDailyBar = 15 * PriceRecordLength + 9 * BarBytes;  /
 constexpr std::size_t NewestWeeklyBar = 30 * PriceRecordLength + 9 * BarBytes;
 constexpr std::size_t NewestMarginEntry = 23 * 10;                             // slot 24
 
-constexpr const char* EditMenuNotice = "新規銘柄登録・削除・転送 はこの版ではまだ使えません";
+constexpr const char* EditMenuName = "編集";
 
 // Three stocks with price files, the second without weekly bars and margin balances.
 struct ThreeStocks : MaintenanceHome {
@@ -63,7 +63,7 @@ TEST(LastUpdateDates, MenuShowsItsChoices) {
 TEST(LastUpdateDates, EscGoesToTheEditMenuAndOtherKeysAreIgnored) {
     ThreeStocks h;
     h.Run("x5{Esc}", ChangeLastUpdateDates);
-    EXPECT_SHOWS(h, 4, 21, EditMenuNotice);
+    EXPECT_SHOWS(h, 58, 3, EditMenuName);
 }
 
 TEST(LastUpdateDates, TheChosenLineAndThePromptsShow) {
@@ -220,9 +220,9 @@ TEST(LastUpdateDates, TheListPagesBySixty) {
     EXPECT_SHOWS(h, 0, 3, "                         ");
     EXPECT_SHOWS(h, 20, 23, "登録銘柄の確認が終われば CR を押して下さい");
     h.Run("3" "61028{Enter}" "{Enter}" "x" "x", ChangeLastUpdateDates);
-    EXPECT_SHOWS(h, 4, 21, EditMenuNotice);
+    EXPECT_SHOWS(h, 58, 3, EditMenuName);
     h.Run("3" "61028{Enter}" "{Enter}" "9", ChangeLastUpdateDates);
-    EXPECT_SHOWS(h, 4, 21, EditMenuNotice);
+    EXPECT_SHOWS(h, 58, 3, EditMenuName);
 }
 
 TEST(LastUpdateDates, TheListHeaderCountsTheStocksAndTheRoomLeft) {

@@ -12,6 +12,7 @@
 #include "app/fixture_home.h"
 #include "app/menus.h"
 #include "app/screen_loop.h"
+#include "console/image_objects.h"
 #include "program/program.h"
 #include "runtime/encoding.h"
 #include "runtime/files.h"
@@ -118,6 +119,9 @@ public:
         }
         auto& backend = static_cast<rt::HeadlessBackend&>(*rt.backend);
         for (int k : ParseKeyScript(keys)) backend.Type(k);
+        // A menu left for a screen takes its title pictures away; so must a run that starts at
+        // one, or the next menu could not show them again.
+        DeleteTitleBitmaps(rt, program->console);
         return RunFrom(first);
     }
 
