@@ -43,6 +43,19 @@ int Keyboard::WaitKey() {
     }
 }
 
+int Keyboard::WaitKeyOrF10() {
+    Present();
+    for (;;) {
+        if (f10Armed_ && f10Pending_) {
+            f10Pending_ = false;
+            return key::F10;
+        }
+        const int code = backend_.WaitKey();
+        if (code == key::F10 && f10Armed_) return key::F10;
+        if (int k = Translate(code)) return k;
+    }
+}
+
 void Keyboard::Flush() { backend_.Flush(); }
 
 void Keyboard::Beep() { backend_.Beep(); }

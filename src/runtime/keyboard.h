@@ -31,6 +31,12 @@ public:
     // second), so a long run shows its progress without waiting for the display.
     void ArmF10() { f10Armed_ = true; }
     bool TakeF10();
+    // The next key, waiting for it, or key::F10 as soon as the armed trap fires: a pending F10
+    // or one typed while waiting. For the waits that F10 abandons rather than pauses.
+    int WaitKeyOrF10();
+    // Forgets an F10 caught earlier and not taken yet (keys still to be typed are not touched):
+    // a run arming its trap does not answer an F10 typed at some screen before it.
+    void DropPendingF10() { f10Pending_ = false; }
 
     // Shows the surface now.
     void Present();

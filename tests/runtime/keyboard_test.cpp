@@ -68,6 +68,25 @@ TEST_F(KeyboardTest, AnF10TypedDuringAWaitIsKeptForTheNextStep) {
     EXPECT_TRUE(keyboard.TakeF10());
 }
 
+TEST_F(KeyboardTest, AnArmedF10EndsAWaitThatItAbandons) {
+    Script({'1', key::F10, '2'});
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), '1');
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), '2');  // unarmed: dropped
+    keyboard.ArmF10();
+    Script({'3', key::F10, '4'});
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), '3');
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), key::F10);
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), '4');
+    // One caught by an ordinary wait fires at the next such wait, unless it was dropped.
+    Script({key::F10, '5'});
+    EXPECT_EQ(keyboard.WaitKey(), '5');
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), key::F10);
+    Script({key::F10, '6', '7'});
+    EXPECT_EQ(keyboard.WaitKey(), '6');
+    keyboard.DropPendingF10();
+    EXPECT_EQ(keyboard.WaitKeyOrF10(), '7');
+}
+
 TEST_F(KeyboardTest, LineInputEchoesAndTakesBackWithBackspace) {
     console.Locate(23, 5);
     console.Color(6);
