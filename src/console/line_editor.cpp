@@ -5,8 +5,10 @@
 #include "console/console_state.h"
 
 namespace zen {
+namespace {
 
-const std::string& EditFieldAtCursor(rt::Runtime& r, ConsoleState& cs) {
+// The entry; with untilF10 an F10 of the armed trap ends it too, and nothing is returned.
+const std::string* EditField(rt::Runtime& r, ConsoleState& cs, bool untilF10) {
     rt::Console& con = r.console;
     const int col = con.Col();
     const int row = con.Row();
@@ -14,11 +16,13 @@ const std::string& EditFieldAtCursor(rt::Runtime& r, ConsoleState& cs) {
     std::size_t shown = 0;  // bytes of the field's text last printed
     for (;;) {
         con.Locate(col + ed.Offset(), row);
-        switch (ed.Key(r.keyboard.WaitKey())) {
+        const int key = untilF10 ? r.keyboard.WaitKeyOrF10() : r.keyboard.WaitKey();
+        if (key == rt::key::F10) return nullptr;
+        switch (ed.Key(key)) {
             case EditEffect::Done:
                 cs.A_s = ed.Text();
                 cs.X_s = ed.Text();
-                return cs.A_s;
+                return &cs.A_s;
             case EditEffect::Redraw:
                 con.Locate(col, row);
                 con.PrintSjis(ed.Text() + " ");
@@ -36,6 +40,12 @@ const std::string& EditFieldAtCursor(rt::Runtime& r, ConsoleState& cs) {
         }
     }
 }
+
+}  // namespace
+
+const std::string& EditFieldAtCursor(rt::Runtime& r, ConsoleState& cs) { return *EditField(r, cs, false); }
+
+const std::string* EditFieldUntilF10(rt::Runtime& r, ConsoleState& cs) { return EditField(r, cs, true); }
 
 const std::string& EnterAtCursor(rt::Runtime& r, ConsoleState& cs, int length) {
     r.console.ShowCursor(true);

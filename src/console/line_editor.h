@@ -44,6 +44,10 @@ private:
 // end the entry.
 const std::string& EditFieldAtCursor(rt::Runtime& rt, ConsoleState& cs);
 
+// The same entry, which an F10 of the armed trap also ends (Keyboard::WaitKeyOrF10): then it
+// returns nothing and A$ keeps its earlier text. For the entries that F10 abandons.
+const std::string* EditFieldUntilF10(rt::Runtime& rt, ConsoleState& cs);
+
 // The prompts' entry: the cursor shown while at most `length` bytes (L) are typed at it, hidden
 // again after Enter. Returns the text, as EditFieldAtCursor does.
 const std::string& EnterAtCursor(rt::Runtime& rt, ConsoleState& cs, int length);
