@@ -29,6 +29,7 @@ struct MenuModes {
     int CODE = 0, X = 0, COT = 0, FM0 = 0, SUP = 0, DUP = 0, FAMS = 0;
     int FSHU = 0;  // 1: the market change was asked for at the correction stock prompt
     int AMCT = 0;  // 1 while the correction stock prompt is on screen
+    int FLGS = 0;  // screen flag of the margin correction screen; the hand entry's stock prompt clears it
     // Update modes.
     int SP = 0, ST = 0, MUP = 0, FG = 0, UP = 0, WAT = 0, YP = 0, HIN = 0;
 };

@@ -41,6 +41,9 @@ namespace zen {
     X(UpdateStockList) \
     X(BatchUpdate)  /* weekly bars built from daily bars, or margin balances */ \
     X(WeeklyUpdateMenu) \
+    X(HandEntryStockPrompt)  /* the hand entry's stock prompt in its correction form: the walk starts at the stock */ \
+    X(ManualMarginUpdate)  /* margin balances typed by hand, chosen at the update kind step */ \
+    X(ManualMarginEntry)  /* the margin entry of one stock in the hand-entry walk */ \
     /* Screening and automatic analysis */ \
     X(AutomaticRun) \
     X(BeginAnalysisRun)  /* the run's first stock, chosen at its start prompt */ \
