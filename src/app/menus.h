@@ -22,8 +22,6 @@ Next ShowDataCorrectionMenu(Program& p);
 
 // The items that open one screen in several modes, named by the modes the menu set, for the
 // notices of those screens while they are not in this build.
-std::string_view UpdateListName(const Program& p);      // update items "1" and "4"
-std::string_view BatchUpdateName(const Program& p);     // update items "2" and "3"
 std::string_view CorrectionItemName(const Program& p);  // correction items "0"-"4" and "7"
 
 }  // namespace zen

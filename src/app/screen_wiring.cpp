@@ -14,6 +14,10 @@
 #include "program/program.h"
 #include "registration/edit_menu.h"
 #include "update/industry_menu.h"
+#include "update/stock_choice.h"
+#include "update/update_kind.h"
+#include "update/update_list.h"
+#include "update/weekly_menu.h"
 
 namespace zen {
 namespace {
@@ -50,9 +54,12 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);
     t.Set(Screen::ReceivedPriceImport, Pending<"受信データの日足更新", Screen::UpdateMenu>);
     t.Set(Screen::ReceivedMarginImport, Pending<"信用取組データの一括更新", Screen::UpdateMenu>);
-    t.Set(Screen::UpdateStockList, PendingItem<UpdateListName, Screen::UpdateMenu>);
-    t.Set(Screen::BatchUpdate, PendingItem<BatchUpdateName, Screen::UpdateMenu>);
-    t.Set(Screen::WeeklyUpdateMenu, Pending<"週足一括更新", Screen::UpdateMenu>);
+    t.Set(Screen::UpdateStockList, ShowUpdateStockList);
+    t.Set(Screen::BatchUpdate, StartUpdateKindFromMenu);
+    t.Set(Screen::WeeklyUpdateMenu, ShowWeeklyUpdateMenu);
+    t.Set(Screen::HandEntryStockPrompt, AskCorrectionStockForUpdate);
+    t.Set(Screen::ManualMarginUpdate, Pending<"信用取組データの手入力更新", Screen::UpdateMenu>);
+    t.Set(Screen::ManualMarginEntry, Pending<"信用取組データの手入力更新", Screen::UpdateMenu>);
     t.Set(Screen::AutomaticRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::BeginAnalysisRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::ContinueRun, Pending<"連続自動分析", Screen::MainMenu>);

@@ -9,14 +9,6 @@
 
 namespace zen {
 
-std::string_view UpdateListName(const Program& p) {
-    return p.app.menus.HIN != 0 ? "株価日足データの手入力更新" : "登録銘柄リスト";
-}
-
-std::string_view BatchUpdateName(const Program& p) {
-    return p.app.modes.FDW == 3 ? "信用取組データの一括更新" : "株価週足データの一括更新";
-}
-
 Next ShowUpdateMenu(Program& p) {
     rt::Console& con = p.rt.console;
     FlushKeyboard(p.rt);
