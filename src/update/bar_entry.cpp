@@ -15,6 +15,7 @@
 #include "update/entry_messages.h"
 #include "update/manual_walk.h"
 #include "update/price_checks.h"
+#include "update/stock_choice.h"
 #include "update/update_text.h"
 
 namespace zen {
@@ -451,7 +452,10 @@ void BarEntry::Store(const std::array<float, 4>& K, float volume) {
 
 // [SPC]: the line before leaves the series again, which gets back the bar it pushed out.
 void BarEntry::TakeBackPreviousLine() {
-    --e_.I;
+    Blank(con_, 12, Row(), 68);  // the line's row and its hints are typed again from empty
+    BackCorrectEntryLine(p_);
+    Blank(con_, 12, Row(), 68);
+    Blank(con_, 12, Row() + 1, 68);
     const auto slot = static_cast<std::size_t>(e_.I - 1);
     for (int j = NewestBar; j > 1; --j) {
         bars_.MD(j) = bars_.MD(j - 1);
@@ -472,11 +476,6 @@ void BarEntry::TakeBackPreviousLine() {
     e_.MIN = e_.minBefore[slot];
     e_.FMX = e_.fmxBefore[slot];
     e_.FMN = e_.fmnBefore[slot];
-    // The line's row and its hints are typed again from empty.
-    Blank(con_, 12, e_.COT + 8, 68);
-    --e_.COT;
-    Blank(con_, 12, Row(), 68);
-    Blank(con_, 12, Row() + 1, 68);
 }
 
 void BarEntry::EndStockLines() {

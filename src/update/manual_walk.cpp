@@ -25,6 +25,13 @@
 namespace zen {
 namespace {
 
+// From an entry screen on, every wait belongs to an entry line: F10 abandons the walk. The pause
+// of the stocks passed over is armed again at the next one.
+void ArmEntryLineAbort(Program& p) {
+    p.rt.keyboard.ArmF10();
+    DisarmRunPause(p.console);
+}
+
 RunPauseContext PauseContext(Program& p) {
     return {p.market, p.settings, p.flags, p.tables, p.app.modes.AT, p.screens[Screen::MainMenu],
             p.screens[Screen::UpdateMenu]};
@@ -50,7 +57,6 @@ MonthDay AskCommonDate(Program& p) {
 // Passed over as up to date for the common date. F10 pauses the walk from here on.
 Next SkipUpdatedStock(Program& p) {
     rt::Console& con = p.rt.console;
-    p.update.entry.abortArmed = false;
     PrintAt(con, 32, 20, 15, " F10 で一時停止 ");
     if (p.console.FK10 != 2) {
         p.rt.keyboard.ArmF10();
@@ -89,6 +95,7 @@ Next BeginMarginStock(Program& p, const std::string& code) {
         YB = YEAR - 1;
     e.SDT0 = static_cast<float>(YA * 10000 + newestMonth * 100 + static_cast<int>(m.D1(MarginWeeks)));
     e.SDTU = static_cast<float>(YB * 10000 + e.SMU1 * 100 + e.SDU1);
+    ArmEntryLineAbort(p);
     return p.screens[Screen::ManualMarginEntry];
 }
 
@@ -172,9 +179,7 @@ Next OpenBarEntryScreen(Program& p, const std::string& code) {
     PrintAt(con, 30, 7, 7, "入力例 ⇒ ");
     con.Color(5);
     con.Print("1440,1450,1420,1440,227 CR");
-    // From here an F10 abandons the walk: every wait of the screen belongs to an entry line.
-    r.keyboard.ArmF10();
-    e.abortArmed = true;
+    ArmEntryLineAbort(p);
     return StartBarEntryLines;
 }
 
@@ -361,7 +366,6 @@ Next AdvanceToNextStock(Program& p) {
 
 Next EndWalk(Program& p) {
     DisarmRunPause(p.console);
-    p.update.entry.abortArmed = false;
     return p.screens[Screen::UpdateMenu];
 }
 

@@ -156,6 +156,16 @@ void PrintConfirmKeys(Program& p) {
     con.Print("CR");
 }
 
+void BackCorrectEntryLine(Program& p) {
+    HandEntryState& e = p.update.entry;
+    --e.I;
+    --e.COT;
+    if (e.I < 1) {
+        e.I = 1;
+        e.COT = 2;
+    }
+}
+
 void FindNextStockName(Program& p) {
     UpdateChoiceState& c = p.update.choice;
     const StockAttributeTables& a = p.tables.attr;

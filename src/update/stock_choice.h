@@ -36,6 +36,10 @@ void FindStockCodeForUpdateBatch(Program& p, const std::string& X);
 // "訂正=[BS]    　OK= CR" on row 22.
 void PrintConfirmKeys(Program& p);
 
+// [SPC] at an entry line: the line before is entered again (its number I and row offset COT one
+// back, never before the first line); the entry screen asks it from its date.
+void BackCorrectEntryLine(Program& p);
+
 // NN$: the name of the next record after RC that the walk will visit for the current kind (daily
 // every record, weekly those keeping weekly bars, margin those keeping margin data); "" when none.
 void FindNextStockName(Program& p);

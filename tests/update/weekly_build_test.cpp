@@ -162,6 +162,50 @@ TEST(WeeklyBuild, APlanCrossingTheYearEnd) {
     EXPECT_EQ(s.At(20, 15, 4), "    ");
 }
 
+TEST(WeeklyBuild, AnUnregisteredStartCodeIsSaidSoAndAskedAgain) {
+    UpdateScreen s;
+    WriteWeekOfThreeDays(s, 251017);
+    SingleMarket(s);
+    const std::string start = std::string(WeeklyBuild) + "{Enter}{Enter}3{Enter}{Enter}";
+    EXPECT_FALSE(s.Run(start));
+    EXPECT_SHOWS(s, 8, 12, "（現在登録済番号 = 1-   28  CR=1 ）");
+    EXPECT_EQ(s.Fg(36, 12), 12);
+    EXPECT_FALSE(s.Run(start + "7777{Enter}"));
+    EXPECT_SHOWS(s, 18, 23, "Code:7777 登録なし [CR] を押して適正値を再入力");
+    EXPECT_FALSE(s.Run(start + "7777{Enter}{Enter}"));
+    EXPECT_SHOWS(s, 6, 10, "更新開始登録番号(28-999) or 銘柄コード ⇒     ");
+    // A registered code starts the build at its record.
+    EXPECT_FALSE(s.Run(start + "1328{Enter}"));
+    EXPECT_EQ(s.P().update.weekly.CODE, 28);
+    EXPECT_SHOWS(s, 30, 22, "訂正=[BS]    　OK= CR");
+}
+
+// Weeks the stock already has are not built again; a stock without daily bars is passed over.
+TEST(WeeklyBuild, OnlyNewWeeksOfStocksWithDailyBars) {
+    UpdateScreen s;
+    auto stocks = Stocks(29);
+    for (int J : {27, 28}) {
+        stocks[static_cast<std::size_t>(J)].DWW = 1;
+        stocks[static_cast<std::size_t>(J)].WDT = 251017;
+    }
+    stocks[28].DW = 0;
+    s.WriteMaster(stocks);
+    std::vector<Bar> daily;
+    for (int i = 0; i < 10; ++i) daily.push_back({251013 + static_cast<float>(i), 100, 110, 90, 100, 10});
+    s.WritePriceFile("1328", daily, FlatBars(5, {251017, 90, 90, 90, 90, 10}));
+    s.WritePriceFile("1329", {}, FlatBars(5, {251017, 90, 90, 90, 90, 10}));
+    const auto untouched = test::FileBytes(s.HostPath("1329"));
+    SingleMarket(s);
+    EXPECT_FALSE(s.Run(std::string(WeeklyBuild) + "2{Enter}51024{Enter}{Enter}51017{Enter}{Enter}{Enter}{Enter}{Enter}"));
+    const PriceSeries weekly = s.Ring("1328", WeeklyRing);
+    EXPECT_EQ(weekly.MD(IA), 251024);
+    EXPECT_EQ(weekly.MD(IA - 1), 251017);
+    EXPECT_EQ(weekly.F(IA - 1), 90);  // the stored week, not built again
+    EXPECT_EQ(weekly.MD(IA - 2), 251016);
+    EXPECT_EQ(test::FileBytes(s.HostPath("1329")), untouched);
+    EXPECT_EQ(s.P().settings.TW, 2);
+}
+
 // Every market in turn: started in Growth, the build goes on to the spare market and ends with
 // Prime current; Prime and Standard are not built.
 TEST(WeeklyBuild, EveryMarketInTurnFromGrowth) {
