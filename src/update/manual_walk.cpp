@@ -32,6 +32,8 @@ void ArmEntryLineAbort(Program& p) {
     DisarmRunPause(p.console);
 }
 
+constexpr std::string_view SkipPauseHint = " F10 で一時停止 ";
+
 RunPauseContext PauseContext(Program& p) {
     return {p.market, p.settings, p.flags, p.tables, p.app.modes.AT, p.screens[Screen::MainMenu],
             p.screens[Screen::UpdateMenu]};
@@ -54,20 +56,29 @@ MonthDay AskCommonDate(Program& p) {
     }
 }
 
-// Passed over as up to date for the common date. F10 pauses the walk from here on.
+// Passed over as up to date for the common date. F10 pauses the walk from here on. The lines of a
+// stock passed over stay for the next one, which only puts its name in: they are drawn when the
+// pause is armed, after anything else the walk showed.
 Next SkipUpdatedStock(Program& p) {
-    rt::Console& con = p.rt.console;
-    PrintAt(con, 32, 20, 15, " F10 で一時停止 ");
-    if (p.console.FK10 != 2) {
-        p.rt.keyboard.ArmF10();
+    rt::Runtime& r = p.rt;
+    rt::Console& con = r.console;
+    const bool shown = p.console.FK10 == 2;
+    if (!shown) {
+        PrintAt(con, 32, 20, 15, SkipPauseHint);
+        r.keyboard.ArmF10();
         p.console.FK10 = 2;
     }
     con.Locate(20, 15);
     con.Color(7);
     PrintUsing(con, "&      & ", {p.tables.index.NA(1, p.market.RC)});
-    con.Color(6);
-    con.Print("は更新済みのためスキップします");
-    CheckRunPause(p.rt, p.console, PauseContext(p));
+    if (!shown) {
+        con.Color(6);
+        con.Print("は更新済みのためスキップします");
+    }
+    if (r.keyboard.TakeF10()) {
+        PauseRunOnF10(r, p.console, PauseContext(p));
+        PrintAt(con, 32, 20, 15, SkipPauseHint);  // the pause took its row away
+    }
     return AdvanceToNextStock;
 }
 

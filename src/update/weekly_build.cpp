@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,13 +118,14 @@ StockWeeks StoreStockWeeks(Program& p, int r, const std::vector<PlanWeek>& plan)
         saved = SaveUpdatedSeries(files, p.flags, t, r, DKR, WeeklyRing, 0, m, w.DT, bars, p.summary);
     }
     if (saved != PriceFileResult::Done) return StockWeeks::NothingToBuild;
+    // The save left record r in file 1's buffer as it wrote it.
     const float close = bars.F(IA);
-    UpdateMasterRecord(files, r, [&](StockMasterRecord& rec) {
-        rec.Set(mf::WF0, close);
-        rec.Set(mf::WMAX, built.WMAX);
-        rec.Set(mf::WMIN, built.WMIN);
-        rec.Set(mf::DWW, 1);
-    });
+    StockMasterRecord rec = MasterBuffer(files, MasterFile);
+    rec.Set(mf::WF0, close);
+    rec.Set(mf::WMAX, built.WMAX);
+    rec.Set(mf::WMIN, built.WMIN);
+    rec.Set(mf::DWW, 1);
+    PutMasterRecord(files, MasterFile, r);
     t.attr.WDT(r) = w.DT;
     t.attr.WF0(r) = close;
     t.attr.WD(r) = bars.D(IA);
@@ -131,25 +133,78 @@ StockWeeks StoreStockWeeks(Program& p, int r, const std::vector<PlanWeek>& plan)
     return StockWeeks::Built;
 }
 
-void ShowBuildProgress(Program& p, int count) {
-    rt::Console& con = p.rt.console;
-    PrintAt(con, 18, 22, 5, "変換更新進行度:");
-    PrintMarket(p, con.Col(), 22);
-    con.Color(5);
-    PrintUsing(con, "  ####/####", {count, p.market.IX});
-}
+// The rows of the build. Over thousands of stocks only what changes from one stock to the next is
+// drawn again: the stock's name, its count, the time when it ticks, the state when it differs.
+class BuildRows {
+public:
+    explicit BuildRows(Program& p) : p_(p), con_(p.rt.console) {}
+
+    void Start() {
+        PrintAt(con_, 6, 16, 5, "日足データを使って週足データを自動計算・更新しています");
+        con_.Locate(18, 18);
+        PrintUsing(con_, "&      &", {p_.rt.clock->TimeText()});
+        PrintMarket(p_, 8, 2);
+        PrintAt(con_, 18, 22, 5, "変換更新進行度:");
+        PrintMarket(p_, con_.Col(), 22);
+        Count();
+    }
+
+    void Stock(int record) {
+        ++count_;
+        const std::string time = p_.rt.clock->TimeText();
+        if (time != time_) {
+            con_.Locate(41, 18);
+            con_.Color(4);
+            PrintUsing(con_, "&      &", {time});
+            time_ = time;
+        }
+        // The blank after the name stays from the first stock on.
+        con_.Locate(18, 20);
+        con_.Color(6);
+        PrintUsing(con_, first_ ? "&          & " : "&          &", {p_.tables.index.NA(1, record)});
+        first_ = false;
+        con_.Locate(44, 22);
+        con_.Color(5);
+        PrintUsing(con_, "####", {count_});
+    }
+
+    void State(StockWeeks state) {
+        if (state == state_) return;
+        state_ = state;
+        con_.Locate(31, 20);
+        con_.Color(7);
+        switch (state) {
+            case StockWeeks::UpToDate: con_.Print(" データ更新済み 変換をスキップ "); break;
+            case StockWeeks::Built: con_.Print(" 週足データを自動作成更新中    "); break;
+            case StockWeeks::NothingToBuild: con_.Print(std::string(31, ' ')); break;
+        }
+    }
+
+    int Counted() const { return count_; }
+
+private:
+    void Count() {
+        con_.Locate(42, 22);
+        con_.Color(5);
+        PrintUsing(con_, "  ####/####", {count_, p_.market.IX});
+    }
+
+    Program& p_;
+    rt::Console& con_;
+    int count_ = 0;
+    bool first_ = true;
+    std::string time_;
+    std::optional<StockWeeks> state_;
+};
 
 }  // namespace
 
 Next BuildWeeklyBarsFromDaily(Program& p) {
     rt::Runtime& r = p.rt;
-    rt::Console& con = r.console;
     StockTables& t = p.tables;
     const std::vector<PlanWeek> plan = Plan(p.update.weekly);
-    PrintAt(con, 6, 16, 5, "日足データを使って週足データを自動計算・更新しています");
-    con.Locate(18, 18);
-    PrintUsing(con, "&      &", {r.clock->TimeText()});
-    int count = 0;
+    BuildRows rows(p);
+    rows.Start();
     for (int n = p.update.weekly.CODE; n <= p.market.IX; ++n) {
         int record = n;
         if (!ReadScannedRecord(p, record)) break;
@@ -159,26 +214,12 @@ Next BuildWeeklyBarsFromDaily(Program& p) {
         t.attr.WDT(record) = rec.Get(mf::WDT);
         t.attr.WF0(record) = rec.Get(mf::WF0);
         if (t.attr.DWW(record) != 0) {
-            ++count;
-            PrintMarket(p, 8, 2);
-            con.Locate(41, 18);
-            con.Color(4);
-            PrintUsing(con, "&      &", {r.clock->TimeText()});
-            con.Locate(18, 20);
-            con.Color(6);
-            PrintUsing(con, "&          & ", {t.index.NA(1, record)});
-            con.Color(7);
-            con.Locate(31, 20);
-            switch (StoreStockWeeks(p, record, plan)) {
-                case StockWeeks::UpToDate: con.Print(" データ更新済み 変換をスキップ "); break;
-                case StockWeeks::Built: con.Print(" 週足データを自動作成更新中    "); break;
-                case StockWeeks::NothingToBuild: con.Print(std::string(31, ' ')); break;
-            }
+            rows.Stock(record);
+            rows.State(StoreStockWeeks(p, record, plan));
         }
-        ShowBuildProgress(p, count);
         if (record != n) break;
     }
-    p.settings.TW = static_cast<std::int16_t>(count);
+    p.settings.TW = static_cast<std::int16_t>(rows.Counted());
     if (p.settings.SEQU == 1) return SwitchWeeklyBuildMarket;
     return p.screens[Screen::MainMenu];
 }
