@@ -15,6 +15,7 @@
 #include "update/entry_messages.h"
 #include "update/manual_walk.h"
 #include "update/price_checks.h"
+#include "update/series_bars.h"
 #include "update/stock_choice.h"
 #include "update/update_text.h"
 
@@ -420,25 +421,11 @@ void BarEntry::AskAfterTenLines() {
 // high and low before it, in case the line is entered again.
 void BarEntry::Store(const std::array<float, 4>& K, float volume) {
     const auto slot = static_cast<std::size_t>(e_.I - 1);
-    e_.pushedOut[slot] = {bars_.MD(1), bars_.O(1), bars_.H(1), bars_.L(1), bars_.F(1), bars_.D(1)};
     e_.maxBefore[slot] = e_.MAX;
     e_.minBefore[slot] = e_.MIN;
     e_.fmxBefore[slot] = e_.FMX;
     e_.fmnBefore[slot] = e_.FMN;
-    for (int j = 1; j < NewestBar; ++j) {
-        bars_.MD(j) = bars_.MD(j + 1);
-        bars_.O(j) = bars_.O(j + 1);
-        bars_.H(j) = bars_.H(j + 1);
-        bars_.L(j) = bars_.L(j + 1);
-        bars_.F(j) = bars_.F(j + 1);
-        bars_.D(j) = bars_.D(j + 1);
-    }
-    bars_.MD(NewestBar) = e_.DT;
-    bars_.O(NewestBar) = K[0];
-    bars_.H(NewestBar) = K[1];
-    bars_.L(NewestBar) = K[2];
-    bars_.F(NewestBar) = K[3];
-    bars_.D(NewestBar) = volume;
+    e_.pushedOut[slot] = PushNewest(bars_, {e_.DT, K[0], K[1], K[2], K[3], volume});
     bars_.D0 = volume;
     if (K[1] > e_.MAX) {
         e_.MAX = K[1];
@@ -457,21 +444,7 @@ void BarEntry::TakeBackPreviousLine() {
     Blank(con_, 12, Row(), 68);
     Blank(con_, 12, Row() + 1, 68);
     const auto slot = static_cast<std::size_t>(e_.I - 1);
-    for (int j = NewestBar; j > 1; --j) {
-        bars_.MD(j) = bars_.MD(j - 1);
-        bars_.O(j) = bars_.O(j - 1);
-        bars_.H(j) = bars_.H(j - 1);
-        bars_.L(j) = bars_.L(j - 1);
-        bars_.F(j) = bars_.F(j - 1);
-        bars_.D(j) = bars_.D(j - 1);
-    }
-    const UpdateBar& b = e_.pushedOut[slot];
-    bars_.MD(1) = b.MD;
-    bars_.O(1) = b.O;
-    bars_.H(1) = b.H;
-    bars_.L(1) = b.L;
-    bars_.F(1) = b.F;
-    bars_.D(1) = b.D;
+    TakeNewestBack(bars_, e_.pushedOut[slot]);
     e_.MAX = e_.maxBefore[slot];
     e_.MIN = e_.minBefore[slot];
     e_.FMX = e_.fmxBefore[slot];

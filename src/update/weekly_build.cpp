@@ -15,6 +15,7 @@
 #include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/series_summary.h"
+#include "update/series_bars.h"
 #include "update/weekly_bars.h"
 
 namespace zen {
@@ -77,16 +78,7 @@ StockWeeks StoreStockWeeks(Program& p, int r, const std::vector<PlanWeek>& plan)
     const WeeklyBuild built = BuildWeeksFromDaily(bars, plan, WDT, WMAX, WMIN);
     if (built.bars.empty()) return StockWeeks::NothingToBuild;
     const int m = static_cast<int>(built.bars.size());
-    for (int k = 1; k <= m; ++k) {
-        const UpdateBar& b = built.bars[static_cast<std::size_t>(k - 1)];
-        const int i = IA + 1 - k;
-        bars.MD(i) = b.MD;
-        bars.O(i) = b.O;
-        bars.H(i) = b.H;
-        bars.L(i) = b.L;
-        bars.F(i) = b.F;
-        bars.D(i) = b.D;
-    }
+    for (int k = 1; k <= m; ++k) PutBar(bars, IA + 1 - k, built.bars[static_cast<std::size_t>(k - 1)]);
     p.series.DKR = DKR;
     p.market.KCD = code;
     p.app.modes.SFT = WeeklyRing;
@@ -98,22 +90,7 @@ StockWeeks StoreStockWeeks(Program& p, int r, const std::vector<PlanWeek>& plan)
         // No weekly ring yet, or one cut short: the ring as it reads, with the new weeks newest.
         PriceSeries weekly;
         ReadPriceSeries(files, p.flags, DKR, WeeklyRing, weekly);
-        for (int i = 1; i + m <= IA; ++i) {
-            weekly.MD(i) = weekly.MD(i + m);
-            weekly.O(i) = weekly.O(i + m);
-            weekly.H(i) = weekly.H(i + m);
-            weekly.L(i) = weekly.L(i + m);
-            weekly.F(i) = weekly.F(i + m);
-            weekly.D(i) = weekly.D(i + m);
-        }
-        for (int i = IA + 1 - m; i <= IA; ++i) {
-            weekly.MD(i) = bars.MD(i);
-            weekly.O(i) = bars.O(i);
-            weekly.H(i) = bars.H(i);
-            weekly.L(i) = bars.L(i);
-            weekly.F(i) = bars.F(i);
-            weekly.D(i) = bars.D(i);
-        }
+        for (int k = m; k >= 1; --k) PushNewest(weekly, built.bars[static_cast<std::size_t>(k - 1)]);
         bars = weekly;
         saved = SaveUpdatedSeries(files, p.flags, t, r, DKR, WeeklyRing, 0, m, w.DT, bars, p.summary);
     }

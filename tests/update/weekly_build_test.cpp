@@ -206,6 +206,23 @@ TEST(WeeklyBuild, OnlyNewWeeksOfStocksWithDailyBars) {
     EXPECT_EQ(s.P().settings.TW, 2);
 }
 
+// A stock whose price file has no weekly ring yet gets one, with the new week as its newest bar.
+TEST(WeeklyBuild, AStockWithoutAWeeklyRingGetsOne) {
+    UpdateScreen s;
+    auto stocks = Stocks(28);
+    stocks[27].DWW = 1;
+    s.WriteMaster(stocks);
+    s.WritePriceFile("1328", FlatBars(10, {251024, 100, 110, 90, 105, 10}));
+    SingleMarket(s);
+    EXPECT_FALSE(s.Run(std::string(WeeklyBuild) + "{Enter}1024{Enter}5{Enter}{Enter}{Enter}{Enter}"));
+    const PriceSeries weekly = s.Ring("1328", WeeklyRing);
+    EXPECT_EQ(weekly.MD(IA), 251024);
+    EXPECT_EQ(weekly.D(IA), 50);
+    EXPECT_EQ(weekly.MD(IA - 1), 0);
+    EXPECT_EQ(s.Stored(28, mf::WDT), 251024);
+    EXPECT_EQ(s.Stored(28, mf::WF0), 105);
+}
+
 // Every market in turn: started in Growth, the build goes on to the spare market and ends with
 // Prime current; Prime and Standard are not built.
 TEST(WeeklyBuild, EveryMarketInTurnFromGrowth) {
