@@ -1,6 +1,5 @@
 #include "update/bar_entry.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -336,6 +335,7 @@ LineEnd BarEntry::Confirm(bool single) {
         PrintAt(con_, 24, 23, 7, "中止=[Esc]    訂正=[BS]  　OK= ");
         con_.Color(4);
         con_.Print("CR");
+        FlushKeyboard(p_.rt);
         for (;;) {
             const int key = EntryLineKey(p_);
             if (warning_.FG9 != 0) Blank(con_, 30, Row() + 1, 55);
@@ -355,6 +355,7 @@ LineEnd BarEntry::Confirm(bool single) {
     PrintAt(con_, 14, 23, 7, "中止=[Esc]   バック訂正=[SPC]   訂正=[BS]   OK= ");
     con_.Color(4);
     con_.Print("CR");
+    FlushKeyboard(p_.rt);
     for (;;) {
         const int key = EntryLineKey(p_);
         const bool taken = key == rt::key::Esc || key == rt::key::Space || key == rt::key::Backspace ||
@@ -380,6 +381,7 @@ bool BarEntry::KeepAbnormalValue() {
         con_.Color(piece.colour);
         con_.Print(piece.text);
     }
+    FlushKeyboard(p_.rt);
     for (;;) {
         const int key = EntryLineKey(p_);
         if (key != rt::key::Backspace && key != '3') continue;
@@ -393,6 +395,7 @@ void BarEntry::ShowMessageUntilKey(const EntryMessage& m, bool flushAfter) {
     const int COT = e_.COT;
     Blank(con_, e_.X, COT + SkipHintRowBelowCot, SkipHintBlanks);
     PrintAt(con_, m.column, COT + m.rowBelowCot, m.text.colour, m.text.text);
+    FlushKeyboard(p_.rt);
     EntryLineKey(p_);
     if (flushAfter) FlushKeyboard(p_.rt);
     con_.Color(7);

@@ -309,6 +309,7 @@ Next BeginStockUpdate(Program& p) {
     const StockMasterRecord record = ReadMasterRecord(r.files, MasterFile, RC);
     const std::string code = TrimRight(record.Get(mf::CODE));
     a.FSTK(RC) = record.Get(mf::FSTK);
+    e.FGU = 0;
     const int FDW = p.app.modes.FDW;
     if (FDW == 3) return BeginMarginStock(p, code);
 

@@ -17,6 +17,7 @@ Next ChooseMarginSource(Program& p) {
     for (;;) {
         con.Color(7);
         PrintAt(con, 7, 23, "Vexmora=[1] 手入力=[2]");
+        FlushKeyboard(p.rt);
         int source;
         do source = p.rt.keyboard.WaitKey();
         while (source < '0' || source > '2');

@@ -94,6 +94,7 @@ Next AskUpdateChoice(Program& p) {
     ClearRows(con, 23, 1);
     p.app.menus.UP = 1;
     PrintAt(con, 12, 23, 7, "更新項目： [1] 日足　 [2] 週足　 [3] 信用取組み");
+    FlushKeyboard(p.rt);
     int key;
     do key = p.rt.keyboard.WaitKey();
     while (key < '0' || key > '3');
@@ -143,6 +144,7 @@ Next AskListPageAction(Program& p) {
         keys += '\r';
     }
     if (!onePage && !firstPage) keys += ' ';
+    FlushKeyboard(p.rt);
     int key;
     do key = p.rt.keyboard.WaitKey();
     while (key > 255 || keys.find(static_cast<char>(key)) == std::string::npos);
