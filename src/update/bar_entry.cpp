@@ -179,7 +179,8 @@ std::optional<LineEnd> BarEntry::AskDate() {
             Blank(con_, 21, Row(), 8);
             continue;
         }
-        const float DT = LatestDateNotAfter(md->value, static_cast<int>(p_.app.MD), static_cast<int>(p_.app.YEAR));
+        const Today today = TodayOf(p_.rt.clock->Now());
+        const float DT = LatestDateNotAfter(md->value, today.MD, today.YEAR);
         if (DT <= bars_.MD(NewestBar)) {
             constexpr EntryMessage NotAfterNewest{30, 10, {6, "最新の足より後の日付を入力して下さい."}, 35};
             ShowMessageUntilKey(NotAfterNewest, false);

@@ -9,7 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/clock.h"
+
 namespace zen {
+
+// Today, as typed dates are judged against it: its month-day (MMDD) and two-digit year.
+struct Today {
+    int MD = 0;
+    int YEAR = 0;
+};
+inline Today TodayOf(const rt::DateTime& now) { return {now.month * 100 + now.day, now.year % 100}; }
 
 struct MonthDay {
     int value = 0;  // MMDD

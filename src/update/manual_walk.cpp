@@ -96,7 +96,7 @@ Next BeginMarginStock(Program& p, const std::string& code) {
         p.app.modes.SFT = WeeklyRing;
         ReadPriceSeries(p.rt.files, p.flags, p.series.DKR, WeeklyRing, p.series.bars);
     }
-    const int YEAR = static_cast<int>(p.app.YEAR);
+    const int YEAR = TodayOf(p.rt.clock->Now()).YEAR;
     int YA = YEAR;
     int YB = YEAR;
     const int newestMonth = static_cast<int>(m.M1(MarginWeeks));
@@ -263,7 +263,8 @@ Next AskManualEntryMode(Program& p) {
         if (margin) PrintAt(con, 2, 23, 6, "信用更新:");
         PrintAt(con, 27, 23, 5, "更新月日(例:11月05日→1105)");
         const MonthDay md = AskCommonDate(p);
-        e.DT = LatestDateNotAfter(md.value, static_cast<int>(p.app.MD), static_cast<int>(p.app.YEAR));
+        const Today today = TodayOf(p.rt.clock->Now());
+        e.DT = LatestDateNotAfter(md.value, today.MD, today.YEAR);
         e.SDT_s = (md.value < 1000 ? "0" : "") + std::to_string(md.value);
         e.MU1 = md.month;
         e.DU1 = md.day;

@@ -53,9 +53,10 @@ std::optional<float> ReferenceDate(Program& p) {
 // for this run of the program, in that year as the plan's December rule has it. `weeks` are the
 // typed dates from the newest to this one.
 float PlanWeekDate(Program& p, const MonthDay& md, std::span<const std::string> weeks) {
-    if (p.app.NENF != 0)
-        return static_cast<float>(PlanWeekYear(static_cast<int>(p.app.NEN), weeks) * 10000 + md.value);
-    return LatestDateNotAfter(md.value, static_cast<int>(p.app.MD), static_cast<int>(p.app.YEAR));
+    if (p.app.NENF != 0 && p.app.NEN2)
+        return static_cast<float>(PlanWeekYear(*p.app.NEN2 % 100, weeks) * 10000 + md.value);
+    const Today today = TodayOf(p.rt.clock->Now());
+    return LatestDateNotAfter(md.value, today.MD, today.YEAR);
 }
 
 // Week k of a several-week plan: its trading days (one key) and its date, then OK or [BS].
@@ -202,7 +203,8 @@ Next AskOneWeekDate(Program& p) {
             w.WT = fallback;
             break;
         }
-        const auto date = ReadWeekDate(A, static_cast<int>(p.app.MD), static_cast<int>(p.app.YEAR));
+        const Today today = TodayOf(p.rt.clock->Now());
+        const auto date = ReadWeekDate(A, today.MD, today.YEAR);
         if (CheckInputMax6(A) != 0 || !date) continue;
         w.WT = *date;
         typedDate = true;

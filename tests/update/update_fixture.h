@@ -44,8 +44,16 @@ struct StockSpec {
 // daily bars up to 260105.
 inline std::vector<StockSpec> Stocks(int n) {
     std::vector<StockSpec> s;
-    for (int J = 1; J <= n; ++J)
-        s.push_back({std::to_string(1300 + J), "銘柄" + std::to_string(J), 260105, 1000 + J, 0, 0, 1100, 900});
+    for (int J = 1; J <= n; ++J) {
+        StockSpec stock;
+        stock.code = std::to_string(1300 + J);
+        stock.name = "銘柄" + std::to_string(J);
+        stock.DT = 260105;
+        stock.F0 = static_cast<float>(1000 + J);
+        stock.MAX = 1100;
+        stock.MIN = 900;
+        s.push_back(stock);
+    }
     if (n >= 30) s[29].code = "7203";
     return s;
 }

@@ -157,6 +157,14 @@ TEST(WeeklyBuild, APlanCrossingTheYearEnd) {
     EXPECT_EQ(s.P().update.weekly.DM[2], 251229);
     EXPECT_EQ(s.P().update.weekly.WDX, 10);
     EXPECT_SHOWS(s, 30, 22, "訂正=[BS]    　OK= CR");
+    // A year set on the customisation screen is the plan's, up to the crossing into December.
+    Program& p = s.P();
+    p.app.NENF = 1;
+    p.app.NEN2 = 24;
+    EXPECT_FALSE(s.Run(std::string(WeeklyBuild) + "2{Enter}5105{Enter}{Enter}51229{Enter}{Enter}"));
+    EXPECT_EQ(s.P().update.weekly.DM[1], 240105);
+    EXPECT_EQ(s.P().update.weekly.DM[2], 231229);
+    p.app.NENF = 0;
     // An older week dated after a newer one is typed again.
     EXPECT_FALSE(s.Run(std::string(WeeklyBuild) + "2{Enter}51229{Enter}{Enter}5105{Enter}"));
     EXPECT_EQ(s.At(20, 15, 4), "    ");
