@@ -31,7 +31,7 @@ struct Bar {
     float date = 0, o = 0, h = 0, l = 0, f = 0, d = 0;
 };
 
-struct StockSpec {
+struct FixtureStock {
     std::string code;
     std::string name;  // UTF-8
     float DT = 0, F0 = 0, WDT = 0, WF0 = 0;
@@ -42,10 +42,10 @@ struct StockSpec {
 
 // Records 1..n with codes 1301, 1302, ... (7203 at record 30 when there are that many), each with
 // daily bars up to 260105.
-inline std::vector<StockSpec> Stocks(int n) {
-    std::vector<StockSpec> s;
+inline std::vector<FixtureStock> Stocks(int n) {
+    std::vector<FixtureStock> s;
     for (int J = 1; J <= n; ++J) {
-        StockSpec stock;
+        FixtureStock stock;
         stock.code = std::to_string(1300 + J);
         stock.name = "銘柄" + std::to_string(J);
         stock.DT = 260105;
@@ -81,11 +81,11 @@ public:
 
     fs::path Market(int m = 1) const { return home.Path() / "C" / ("D" + std::to_string(m)); }
 
-    void WriteMaster(const std::vector<StockSpec>& stocks, int market = 1) {
+    void WriteMaster(const std::vector<FixtureStock>& stocks, int market = 1) {
         std::vector<std::uint8_t> bytes(stocks.size() * MasterRecordLength, 0);
         for (std::size_t J = 0; J < stocks.size(); ++J) {
             StockMasterRecord m(std::span<std::uint8_t>(bytes).subspan(J * MasterRecordLength, MasterRecordLength));
-            const StockSpec& s = stocks[J];
+            const FixtureStock& s = stocks[J];
             m.Set(mf::CODE, s.code);
             m.Set(mf::MEI, rt::Utf8ToCp932(s.name));
             m.Set(mf::SHIJO, market);

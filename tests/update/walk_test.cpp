@@ -7,17 +7,17 @@ namespace {
 
 using test::Bar;
 using test::FlatBars;
-using test::StockSpec;
+using test::FixtureStock;
 using test::Stocks;
 using test::UpdateScreen;
 
 constexpr const char* Skipped = "は更新済みのためスキップします";
 
 // Stocks 28.. with daily bars up to their own last date, at 1000.
-void WriteStocks(UpdateScreen& s, std::vector<StockSpec> stocks) {
+void WriteStocks(UpdateScreen& s, std::vector<FixtureStock> stocks) {
     s.WriteMaster(stocks);
     for (std::size_t J = 27; J < stocks.size(); ++J) {
-        const StockSpec& st = stocks[J];
+        const FixtureStock& st = stocks[J];
         if (st.DW != 0) s.WritePriceFile(st.code, FlatBars(30, {st.DT, 1000, 1010, 990, 1000, 50}));
         if (st.DW == 0) s.WritePriceFile(st.code, {}, FlatBars(30, {st.WDT, 1000, 1010, 990, 1000, 50}));
     }

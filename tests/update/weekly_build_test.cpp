@@ -10,7 +10,7 @@ namespace {
 
 using test::Bar;
 using test::FlatBars;
-using test::StockSpec;
+using test::FixtureStock;
 using test::Stocks;
 using test::UpdateScreen;
 
