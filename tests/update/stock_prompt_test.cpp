@@ -28,6 +28,10 @@ TEST(StockPrompt, AThousandIsANumberAndACodeIsLookedUp) {
     EXPECT_EQ(s.P().market.RC, 30);
     EXPECT_SHOWS(s, 2, 23, "日足更新:");
     EXPECT_SHOWS(s, 11, 23, ModePrompt);
+    // The update choice "0" is daily bars too.
+    EXPECT_FALSE(s.Run("41107203{Enter}"));
+    EXPECT_SHOWS(s, 2, 23, "日足更新:");
+    EXPECT_EQ(s.P().app.modes.FDW, 1);
 }
 
 TEST(StockPrompt, NumbersFrom28ToTheLastRecordOrAnyRegisteredCode) {
