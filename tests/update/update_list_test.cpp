@@ -85,7 +85,7 @@ TEST(UpdateList, WeeklyListShowsTheStocksWithWeeklyBars) {
 TEST(UpdateList, RoomLeftOnTheDrive) {
     UpdateScreen s;
     s.WriteMaster(Stocks(41));
-    s.rt.home.PinFreeSpace(60000);
+    s.rt.home.LimitFreeSpace(60000);
     EXPECT_FALSE(s.Run("41"));
     EXPECT_SHOWS(s, 36, 0, "   残登録可能件数=  5959");
     EXPECT_EQ(s.Fg(40, 0), 5);
