@@ -16,7 +16,6 @@
 #include "update/price_checks.h"
 #include "update/series_bars.h"
 #include "update/stock_choice.h"
-#include "update/update_text.h"
 
 namespace zen {
 namespace {
@@ -109,7 +108,7 @@ Next BarEntry::Run() {
                 return Finish(SaveStockUpdate);
             case LineEnd::SkipStock:
                 e_.FGU = 0;
-                Blank(con_, e_.X, Row() + 1, 12);
+                BlankAt(con_, e_.X, Row() + 1, 12);
                 return AdvanceToNextStock;
             case LineEnd::EndWalk: e_.FGU = 0; return EndWalk;
             default: break;
@@ -158,7 +157,7 @@ std::optional<LineEnd> BarEntry::AskDate() {
         con_.Color(4);
         con_.Print("CR");
     } else {
-        Blank(con_, e_.X, Row() + 1, 20);
+        BlankAt(con_, e_.X, Row() + 1, 20);
     }
     for (;;) {
         con_.Locate(12, Row());
@@ -169,14 +168,14 @@ std::optional<LineEnd> BarEntry::AskDate() {
         con_.Color(6);
         const std::string A = EntryLineField(p_, 4);
         if (A.find(',') != std::string::npos) {
-            Blank(con_, 21, Row(), 60);
+            BlankAt(con_, 21, Row(), 60);
             continue;
         }
         if (AllZeros(A)) return e_.I == 1 ? LineEnd::EndWalk : LineEnd::EndStock;
-        Blank(con_, e_.X, Row() + 2, 14);
+        BlankAt(con_, e_.X, Row() + 2, 14);
         const auto md = ReadMonthDay(A);
         if (!md || md->value > 1230) {
-            Blank(con_, 21, Row(), 8);
+            BlankAt(con_, 21, Row(), 8);
             continue;
         }
         const Today today = TodayOf(p_.rt.clock->Now());
@@ -184,7 +183,7 @@ std::optional<LineEnd> BarEntry::AskDate() {
         if (DT <= bars_.MD(NewestBar)) {
             constexpr EntryMessage NotAfterNewest{30, 10, {6, "最新の足より後の日付を入力して下さい."}, 35};
             ShowMessageUntilKey(NotAfterNewest, false);
-            Blank(con_, 21, Row(), 8);
+            BlankAt(con_, 21, Row(), 8);
             continue;
         }
         e_.DT = DT;
@@ -232,7 +231,7 @@ LineEnd BarEntry::PromptValues() {
     ShowPreviousValues();
     if (e_.I >= 2) {
         ClearRows(con_, 21, 2);
-        Blank(con_, 12, Row() + 1, 60);
+        BlankAt(con_, 12, Row() + 1, 60);
     }
     const int X = e_.X;
     if (!Several()) {
@@ -253,7 +252,7 @@ LineEnd BarEntry::PromptValues() {
     con_.Color(7);
     PrintUsing(con_, "&      &", {p_.tables.index.NA(1, p_.market.RC)});
     PrintAt(con_, 36, Row(), " ⇒ ");
-    Blank(con_, 40, Row(), 32);  // a line asked again is typed from empty
+    BlankAt(con_, 40, Row(), 32);  // a line asked again is typed from empty
     con_.Locate(40, Row());
     con_.Color(6);
     const std::string A = EntryLineField(p_, 32);
@@ -331,19 +330,19 @@ LineEnd BarEntry::SinglePrice(const std::string& A) {
 LineEnd BarEntry::Confirm(bool single) {
     ClearRows(con_, 23, 1);
     if (!Several() || e_.I == 1) {
-        Blank(con_, e_.X, Row() + 2, 18);
-        Blank(con_, e_.X, Row() + 3, 27);
+        BlankAt(con_, e_.X, Row() + 2, 18);
+        BlankAt(con_, e_.X, Row() + 3, 27);
         PrintAt(con_, 24, 23, 7, "中止=[Esc]    訂正=[BS]  　OK= ");
         con_.Color(4);
         con_.Print("CR");
         FlushKeyboard(p_.rt);
         for (;;) {
             const int key = EntryLineKey(p_);
-            if (warning_.FG9 != 0) Blank(con_, 30, Row() + 1, 55);
+            if (warning_.FG9 != 0) BlankAt(con_, 30, Row() + 1, 55);
             if (key == rt::key::Backspace) {
                 ClearRows(con_, 23, 1);
                 if (single) return LineEnd::Redisplay;
-                Blank(con_, 36, Row(), 32);
+                BlankAt(con_, 36, Row(), 32);
                 return LineEnd::Retype;
             }
             if (key == rt::key::Esc) return LineEnd::EndWalk;
@@ -373,7 +372,7 @@ LineEnd BarEntry::Confirm(bool single) {
 // The abnormal-value warning: [3] keeps the value, [BS] retypes the line.
 bool BarEntry::KeepAbnormalValue() {
     const int COT = e_.COT;
-    Blank(con_, e_.X, COT + SkipHintRowBelowCot, SkipHintBlanks);
+    BlankAt(con_, e_.X, COT + SkipHintRowBelowCot, SkipHintBlanks);
     const EntryMessage& m = AbnormalValueMessage;
     PrintAt(con_, m.column, COT + m.rowBelowCot, m.text.colour, m.text.text);
     ClearRows(con_, 23, 1);
@@ -394,13 +393,13 @@ bool BarEntry::KeepAbnormalValue() {
 // A message that stops the line, until a key; then blanks over it.
 void BarEntry::ShowMessageUntilKey(const EntryMessage& m, bool flushAfter) {
     const int COT = e_.COT;
-    Blank(con_, e_.X, COT + SkipHintRowBelowCot, SkipHintBlanks);
+    BlankAt(con_, e_.X, COT + SkipHintRowBelowCot, SkipHintBlanks);
     PrintAt(con_, m.column, COT + m.rowBelowCot, m.text.colour, m.text.text);
     FlushKeyboard(p_.rt);
     EntryLineKey(p_);
     if (flushAfter) FlushKeyboard(p_.rt);
     con_.Color(7);
-    Blank(con_, m.column, COT + m.rowBelowCot, m.blanks);
+    BlankAt(con_, m.column, COT + m.rowBelowCot, m.blanks);
 }
 
 // The eleventh line: CR finishes the stock, [+] saves the ten and takes ten more.
@@ -443,10 +442,10 @@ void BarEntry::Store(const std::array<float, 4>& K, float volume) {
 
 // [SPC]: the line before leaves the series again, which gets back the bar it pushed out.
 void BarEntry::TakeBackPreviousLine() {
-    Blank(con_, 12, Row(), 68);  // the line's row and its hints are typed again from empty
+    BlankAt(con_, 12, Row(), 68);  // the line's row and its hints are typed again from empty
     BackCorrectEntryLine(p_);
-    Blank(con_, 12, Row(), 68);
-    Blank(con_, 12, Row() + 1, 68);
+    BlankAt(con_, 12, Row(), 68);
+    BlankAt(con_, 12, Row() + 1, 68);
     const auto slot = static_cast<std::size_t>(e_.I - 1);
     TakeNewestBack(bars_, e_.pushedOut[slot]);
     e_.MAX = e_.maxBefore[slot];
@@ -457,7 +456,7 @@ void BarEntry::TakeBackPreviousLine() {
 
 void BarEntry::EndStockLines() {
     e_.FGU = 1;
-    Blank(con_, 12, Row() + 1, 60);
+    BlankAt(con_, 12, Row() + 1, 60);
     con_.SetTextWindow(0, 24);
 }
 

@@ -20,7 +20,6 @@
 #include "update/price_checks.h"
 #include "update/stock_choice.h"
 #include "update/update_kind.h"
-#include "update/update_text.h"
 
 namespace zen {
 namespace {
@@ -52,7 +51,7 @@ MonthDay AskCommonDate(Program& p) {
         if (A.empty()) continue;
         const auto md = ReadMonthDay(A);
         if (CheckInputMax4(A) == 0 && md) return *md;
-        Blank(con, 57, 23, 4);
+        BlankAt(con, 57, 23, 4);
     }
 }
 

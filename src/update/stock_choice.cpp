@@ -11,7 +11,6 @@
 #include "store/record_view.h"
 #include "update/manual_walk.h"
 #include "update/update_kind.h"
-#include "update/update_text.h"
 
 namespace zen {
 namespace {
@@ -101,7 +100,7 @@ Next AskStockToUpdate(Program& p) {
         PrintAt(con, 14, 10, "更新銘柄の登録番号(28-999) or 銘柄コード ⇒ ");
         std::string A;
         do {
-            Blank(con, 58, 10, 4);
+            BlankAt(con, 58, 10, 4);
             con.Locate(58, 10);
             con.Color(6);
             A = EnterAtCursor(p.rt, p.console, 4);

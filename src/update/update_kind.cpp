@@ -5,7 +5,6 @@
 #include "program/program.h"
 #include "store/price_file.h"
 #include "update/manual_walk.h"
-#include "update/update_text.h"
 #include "update/weekly_menu.h"
 
 namespace zen {

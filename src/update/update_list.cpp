@@ -12,7 +12,6 @@
 #include "store/master_guards.h"
 #include "store/master_record.h"
 #include "update/stock_choice.h"
-#include "update/update_text.h"
 
 namespace zen {
 namespace {

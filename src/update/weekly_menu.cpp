@@ -19,7 +19,6 @@
 #include "update/manual_walk.h"
 #include "update/price_checks.h"
 #include "update/stock_choice.h"
-#include "update/update_text.h"
 #include "update/weekly_build.h"
 
 namespace zen {
@@ -78,7 +77,7 @@ void AskPlanWeek(Program& p, int k, std::vector<std::string>& typed) {
         }
         float date = 0;
         for (;;) {
-            Blank(con, x, 15, 4);
+            BlankAt(con, x, 15, 4);
             con.Locate(x, 15);
             con.Color(c);
             const std::string A = EnterAtCursor(p.rt, p.console, 4);
@@ -100,10 +99,10 @@ void AskPlanWeek(Program& p, int k, std::vector<std::string>& typed) {
             FlushKeyboard(p.rt);
             key = p.rt.keyboard.WaitKey();
         } while (key != rt::key::Backspace && key != rt::key::Enter);
-        Blank(con, 39, 17, 19);
+        BlankAt(con, 39, 17, 19);
         if (key == rt::key::Enter) return;
-        Blank(con, x, 13, 4);
-        Blank(con, x, 15, 4);
+        BlankAt(con, x, 13, 4);
+        BlankAt(con, x, 15, 4);
     }
 }
 
@@ -140,7 +139,7 @@ Next AskWeeklyBuildPlan(Program& p) {
         con.Print("CR=1");
         con.Color(7);
         con.Print(" ）⇒ ");
-        Blank(con, con.Col(), 6, 3);
+        BlankAt(con, con.Col(), 6, 3);
         con.Locate(45, 6);
         con.Color(6);
         const std::string A = EnterAtCursor(p.rt, p.console, 3);
@@ -194,7 +193,7 @@ Next AskOneWeekDate(Program& p) {
         PrintUsing(con, "######", {fallback});
         con.Color(7);
         con.Print("（ CR= 無変更で可）⇒ ");
-        Blank(con, 45, 7, 6);
+        BlankAt(con, 45, 7, 6);
         con.Locate(45, 7);
         con.Color(6);
         const std::string A = EnterAtCursor(p.rt, p.console, 6);
@@ -213,7 +212,7 @@ Next AskOneWeekDate(Program& p) {
     for (;;) {
         FlushKeyboard(p.rt);
         PrintAt(con, 6, 8, 7, "今週の計算対象立合日数入力（1- 5）⇒ ");
-        Blank(con, 43, 8, 2);
+        BlankAt(con, 43, 8, 2);
         con.Locate(43, 8);
         con.Color(6);
         const std::string A = EnterAtCursor(p.rt, p.console, 2);
@@ -263,7 +262,7 @@ Next AskWeeklyBuildStart(Program& p) {
     con.Print("）");
     for (;;) {
         PrintAt(con, 6, 10, 7, "更新開始登録番号(28-999) or 銘柄コード ⇒ ");
-        Blank(con, 48, 10, 4);
+        BlankAt(con, 48, 10, 4);
         con.Locate(48, 10);
         con.Color(6);
         const std::string A = EnterAtCursor(p.rt, p.console, 4);
