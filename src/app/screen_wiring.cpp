@@ -8,6 +8,8 @@
 #include "chart/screens/chart_menu.h"
 #include "chart/screens/go_to_stock.h"
 #include "chart/screens/stock_list.h"
+#include "chart/tools/screens/financial_summary_screen.h"
+#include "chart/tools/screens/point_and_figure_screen.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "portfolio/holdings_menu.h"
@@ -48,7 +50,9 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::MarketChange, SwitchMarket);
     t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
     t.Set(Screen::KestrovaCloseLines, Pending<"終値動意線", Screen::ChartMenu>);
-    t.Set(Screen::FinancialSummary, Pending<"業績表示", Screen::ChartMenu>);
+    t.Set(Screen::FinancialSummary, ShowFinancialSummary);
+    t.Set(Screen::ChartSidePanelsRestore, RestoreChartSidePanelsAtMenu);
+    t.Set(Screen::ChartPointAndFigure, DrawPointAndFigure);
     t.Set(Screen::EditMenu, ShowEditMenu);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);

@@ -19,7 +19,7 @@ struct ScreenModes {
     int KGUP = 0;          // industry-group update requested by the price import
     int CT = 15;           // counter of the list screens of holdings, correction, maintenance
     int PT = 1;            // list position of the transfer, deletion and correction lists
-    int FLG = 0, IN = 0, FRW = 0, FG0 = 0, FLGP = 0;
+    int FLG = 0, IN = 0, FG0 = 0, FLGP = 0;
 };
 
 // The values the update and correction menus clear (or set) on entry for the screens they start.

@@ -25,6 +25,8 @@ public:
     virtual void Circle(int cx, int cy, int radius, int colour) = 0;
     // Viewport set to the rectangle, colour 7 on 0, cleared, viewport back to the whole window.
     virtual void ClearPane(int x1, int y1, int x2, int y2) = 0;
+    // Graphic text at its natural size, top-left corner at (x,y); only the ink is drawn.
+    virtual void Symbol(int x, int y, int colour, std::string_view text) = 0;
 
     // Text.
     virtual void Print(int col, int row, int colour, std::string_view text) = 0;
@@ -47,6 +49,7 @@ public:
     void FilledBox(int, int, int, int, int) override {}
     void Circle(int, int, int, int) override {}
     void ClearPane(int, int, int, int) override {}
+    void Symbol(int, int, int, std::string_view) override {}
     void Print(int, int, int, std::string_view) override {}
     void ClearTextRows(int, int) override {}
     void DrawGraphFrame() override {}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "program/chart_panels_state.h"
 #include "program/chart_sink.h"
 #include "runtime/graphics.h"
 #include "store/bounded_table.h"
@@ -102,7 +103,7 @@ struct ChartState {
     BarInts RCI{};
     BarTable TENKAN{}, KIJUN{}, SENKOA{}, SENKOB{}, SENA{}, SENB{};
     StockTable FRSI{};  // newest RSI of each stock
-    StockTable RW{};    // reverse-watch buy shape of each stock (set by the chart tools)
+    StockTable RW{};    // reverse-watch buy shape of each stock
 
     // Results.
     float MAX = 0, MIN = 0, KMAX = 0, KMIN = 0;
@@ -129,10 +130,6 @@ struct ChartState {
     BarTable AVM{}, MSD{};      // Kestrova long-period average and deviation
     float S3 = 3;        // kagi reversal percent in the break panel's title
     int FPF = 0;         // the point-and-figure chart holds the upper right panel
-    float DX = 0;        // average volume of the reverse watch
-    float STERM = 0;     // stochastics period on show
-    float SC = 0;        // scale step of the side panel computed last
-    float STG = 0;       // first bar of the reverse-watch curve
 
     // Signal counters of the current computation.
     float USIGN = 0, BSIGN = 0;
@@ -140,6 +137,8 @@ struct ChartState {
     std::bitset<static_cast<int>(SignalSource::Count)> counted;
 
     RciCache rciCache;
+    ReverseWatchState reverseWatch;
+    StochasticsState stochastics;
 
     void ClearSignals() {
         USIGN = 0;

@@ -31,6 +31,8 @@ namespace zen {
     X(ChartToolsMenu) \
     X(KestrovaCloseLines)  /* [Tab] on the Kestrova chart: its candles with the close movement lines */ \
     X(FinancialSummary)  /* [Esc] on the chart: the financial summary over the side panels */ \
+    X(ChartSidePanelsRestore)  /* [Esc] again: the side panels back in place of the summary */ \
+    X(ChartPointAndFigure) \
     /* Stock registration and financial results */ \
     X(EditMenu) \
     X(ResultsScreen) \

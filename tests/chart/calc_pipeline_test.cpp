@@ -35,6 +35,7 @@ public:
     void FilledBox(int, int, int, int, int) override { ++calls; }
     void Circle(int, int, int, int) override { ++calls; }
     void ClearPane(int, int, int, int) override { ++calls; }
+    void Symbol(int, int, int, std::string_view) override { ++calls; }
     void Print(int, int, int, std::string_view) override { ++calls; }
     void ClearTextRows(int, int) override { ++calls; }
     void DrawGraphFrame() override { ++calls; }

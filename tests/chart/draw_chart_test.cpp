@@ -83,8 +83,10 @@ TEST_F(DrawnChart, FrameGridAndCandlesAtTheirPlaces) {
     EXPECT_EQ(s.Pixel(499, 40), candle);
     EXPECT_EQ(s.Pixel(499, 60), candle);
     EXPECT_EQ(s.Pixel(500, 40), 0);
-    // Volume bars rise from y 365 in colour 8 (bar 140: clear of the readouts on the left).
-    EXPECT_EQ(s.Pixel(499, 364), 8);
+    // Volume bars rise from y 365 in colour 8 (bar 140: clear of the readouts on the left); the
+    // lower pane, drawn after them, takes their two lowest rows.
+    EXPECT_EQ(s.Pixel(499, 363), 8);
+    EXPECT_EQ(s.Pixel(499, 364), 0);
 }
 
 TEST_F(DrawnChart, TwoGoesBackToTheList) {

@@ -76,10 +76,10 @@ TEST(FarOffClose, ChartsAndStoresWhatTheComputationStores) {
     EXPECT_FALSE(s.Run("{Enter}"));
     EXPECT_TRUE(OnChartMenu(s)) << s.Row(23);
     // The 25-bar bands of bars 40..64 lie far above and below the surface: the segments into
-    // bar 65 come in from both edges in the column of bar 65 (x = 123).
-    // (Row 0, the status line, stands in front of the top.)
+    // bar 65 come in from both edges in the column of bar 65 (x = 123): above the price panel
+    // below the status line of row 0, below it from under the month labels of text row 13.
     for (int y = rt::CellHeight; y < 30; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
-    for (int y = 287; y < 310; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
+    for (int y = 308; y < 330; ++y) EXPECT_EQ(s.Pixel(123, y), 14) << y;
     const std::vector<std::uint8_t> drawn = s.MasterRecordBytes(1);
 
     rt::FileTable& files = s.rt.files;

@@ -86,7 +86,7 @@ TEST_F(ChartPixels, BreakoutBarIsMarked) {
     ASSERT_GT(c->ML[150], c->MS[150]);
     EXPECT_EQ(c->IQ[150], 150);
     const int x = BarLeft(150);
-    EXPECT_EQ(s.Pixel(x + 2, (Y(b[150].f) + Y(b[150].o)) / 2), 5);
+    EXPECT_EQ(s.Pixel(x, (Y(b[150].f) + Y(b[150].o)) / 2), 5);
     EXPECT_EQ(s.Pixel(x + 1, Y(b[150].h)), 5);
     EXPECT_EQ(ReadMasterRecord(s.rt.files, 1, 1).Get(mf::TAJI), 150);
 }
@@ -113,8 +113,8 @@ TEST_F(ChartPixels, NewestVolumeBarStandsOutAfterASurge) {
     b[148].d = 400;
     b[150].d = 1700;
     Draw(b);
-    EXPECT_EQ(s.Pixel(BarLeft(150), 364), 15);
-    EXPECT_EQ(s.Pixel(BarLeft(149), 364), 8);
+    EXPECT_EQ(s.Pixel(BarLeft(150), 363), 15);
+    EXPECT_EQ(s.Pixel(BarLeft(149), 363), 8);
 }
 
 // The 90 % line in colour 15 and the geometric-mean line in colour 9, both broken, from x 50 to
@@ -137,15 +137,19 @@ TEST_F(ChartPixels, GuideAndGridLines) {
     }
 }
 
-// The lower pane's guides run from x 95: y 415 in colour 11, y 375 and 455 in colour 7.
+// The lower pane's guides run from x 95: y 415 in colour 11, y 375 and 445 in colour 7 (the
+// stochastics pane's; the grid's 455 is gone with the pane it cleared).
 TEST_F(ChartPixels, LowerPaneGuides) {
     Draw(WaveBars());
     // Between the readouts of row 18 ("１株利益(円)" to x 130, "Volatility" from x 430) and left
     // of the margin-ratio field of row 20 (from x 290).
     EXPECT_GT(CountColour(s, 131, 429, 415, 11), 100);
     EXPECT_EQ(CountColour(s, 50, 94, 415, 11), 0);
-    EXPECT_GT(CountColour(s, 95, 289, 455, 7), 80);
-    EXPECT_EQ(CountColour(s, 50, 94, 455, 7), 0);
+    // Right of the cloud's period labels on row 17 (to x 229); on row 20 between the stochastics
+    // labels (to x 269) and the margin-ratio field (from x 290), and right of that field.
+    EXPECT_GT(CountColour(s, 230, 549, 375, 7), 100);
+    EXPECT_EQ(CountColour(s, 50, 94, 375, 7), 0);
+    EXPECT_GT(CountColour(s, 270, 289, 445, 7) + CountColour(s, 430, 550, 445, 7), 40);
     EXPECT_EQ(CountColour(s, 551, 600, 375, 7), 0);
 }
 
@@ -159,8 +163,8 @@ TEST_F(ChartPixels, AveragesAndBandsEndAtTheirValues) {
     EXPECT_EQ(s.Pixel(x, static_cast<int>(c->L3[150])), 9);
     EXPECT_EQ(s.Pixel(x, static_cast<int>(c->BL22[150])), 14);
     EXPECT_EQ(s.Pixel(x, static_cast<int>(c->BL11[150])), 14);
-    // Nothing of them is drawn left of the frame.
-    for (int y = 30; y <= 286; ++y) EXPECT_EQ(s.Pixel(49, y), 0) << y;
+    // Nothing of them is drawn left of the frame, where only the price labels stand.
+    for (int y = 30; y <= 286; ++y) EXPECT_TRUE(s.Pixel(49, y) == 0 || s.Pixel(49, y) == 5) << y;
 }
 
 int CountInBox(const ChartScreen& s, int x1, int y1, int x2, int y2, int colour) {

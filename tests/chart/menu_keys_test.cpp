@@ -162,12 +162,10 @@ TEST_F(ChartKeys, LeavingForAnotherStockClearsThePanes) {
 }
 
 TEST_F(ChartKeys, ToolKeysShowTheirNoticeAndComeBack) {
-    for (const char* keys : {"7", "{Esc}"}) {
-        EXPECT_FALSE(Chart(7, keys)) << keys;
-        EXPECT_NE(s.Row(21).find("はこの版ではまだ使えません"), std::string::npos) << keys;
-        EXPECT_FALSE(Chart(7, std::string(keys) + "{SPC}")) << keys;
-        EXPECT_TRUE(MenuReads(0, "1)SKIV")) << keys;
-    }
+    EXPECT_FALSE(Chart(7, "7"));
+    EXPECT_NE(s.Row(21).find("はこの版ではまだ使えません"), std::string::npos);
+    EXPECT_FALSE(Chart(7, "7{SPC}"));
+    EXPECT_TRUE(MenuReads(0, "1)SKIV"));
     EXPECT_FALSE(s.Run("0" + MenuHome::ChartKeys(7) + "{Tab}", ShowMainMenu));
     EXPECT_NE(s.Row(21).find("終値動意線"), std::string::npos);
 }

@@ -131,13 +131,11 @@ TEST(ReverseWatchCount, TenToForty) {
 TEST_F(Prompts, DisplayCountSetsTheCurveStart) {
     EXPECT_FALSE(s.Run("9{Enter}41{Enter}", PromptReverseWatchCount));
     EXPECT_EQ(s.At(45, 23, 10), "表示ﾃﾞｰﾀ数");
-    EXPECT_EQ(s.P().app.modes.FRW, 0);
     EXPECT_FALSE(s.Run("10{Enter}", PromptReverseWatchCount));
-    EXPECT_EQ(s.C().STG, 140);
-    EXPECT_EQ(s.P().app.modes.FRW, 1);
+    EXPECT_EQ(s.C().reverseWatch.STG, 140);
     EXPECT_EQ(s.At(0, 23, 6), "1)SKIV");
     EXPECT_FALSE(s.Run("40{Enter}", PromptReverseWatchCount));
-    EXPECT_EQ(s.C().STG, 110);
+    EXPECT_EQ(s.C().reverseWatch.STG, 110);
     EXPECT_FALSE(s.Run("{Enter}", PromptReverseWatchCount));
     EXPECT_EQ(s.At(0, 23, 6), "1)SKIV");
 }

@@ -20,6 +20,8 @@ struct ChartInputs {
     float RSIH = 0, RSIL = 0, RCIH = 0, RCIL = 0;
     float RCI1 = 0, RCI2 = 0;
     float TKN = 0, KJN = 0;
+    float WR = 40;            // bars before the newest that the reverse watch shows
+    float VS = 9, VL = 13;    // stochastics periods: daily, weekly
 
     bool Interactive() const { return AT == 0; }
     // Candles, averages and bands: on the interactive chart and in runs that show pictures.

@@ -28,6 +28,10 @@ void ConsoleSink::ClearPane(int x1, int y1, int x2, int y2) {
     rt_.graphics.ResetViewport();
 }
 
+void ConsoleSink::Symbol(int x, int y, int colour, std::string_view text) {
+    rt_.graphics.Symbol(x, y, text, 1, colour);
+}
+
 void ConsoleSink::Print(int col, int row, int colour, std::string_view text) {
     PrintAt(rt_.console, col, row, colour, text);
 }

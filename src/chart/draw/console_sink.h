@@ -23,6 +23,7 @@ public:
     void FilledBox(int x1, int y1, int x2, int y2, int colour) override;
     void Circle(int cx, int cy, int radius, int colour) override;
     void ClearPane(int x1, int y1, int x2, int y2) override;
+    void Symbol(int x, int y, int colour, std::string_view text) override;
     void Print(int col, int row, int colour, std::string_view text) override;
     void ClearTextRows(int first, int last) override;
     void DrawGraphFrame() override;

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "chart/pipeline/chart_header.h"
-#include "chart/pipeline/program_inputs.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/per.h"
 #include "console/window_frame.h"
 #include "program/program.h"
 
@@ -25,7 +24,7 @@ void ShowCursorBar(Program& p) {
     if (c.KB > 135) c.SB = c.KB - 126;
     ShowChartHeader(p);
     DrawChartCursor(p);
-    if (p.market.RC < 3) ShowPer(c, TakeChartInputs(p));
+    if (p.market.RC < 3) ShowPer(c, p.tables, p.market.RC);
 }
 
 }  // namespace

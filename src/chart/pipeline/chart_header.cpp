@@ -5,8 +5,7 @@
 #include <string>
 
 #include "chart/calc/holding_profit.h"
-#include "chart/pipeline/program_inputs.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/per.h"
 #include "console/market_name.h"
 #include "console/screen_text.h"
 #include "program/program.h"
@@ -202,7 +201,7 @@ void PrintLowerPaneLabels(Program& p) {
     PrintAt(con, 2, 20, "+20");
     PrintAt(con, 1, 21, 7, "STC期間=");
     con.Color(3);
-    PrintUsing(con, "##", {p.chart.STERM});
+    PrintUsing(con, "##", {p.chart.stochastics.STERM});
 }
 
 float StoredRoe(float ROE) { return std::clamp(std::round(ROE), -32768.0f, 32767.0f); }
@@ -237,7 +236,7 @@ void ShowChartHeader(Program& p) {
             ComputeCursorProfit(p, p.series.bars.F0);
         }
         con.Color(7);
-        Using(con, 59, 21, "0 平均出来高########", {c.DX});
+        Using(con, 59, 21, "0 平均出来高########", {c.reverseWatch.DX});
     }
     p.console.DUPSJ = 0;
     p.console.SELF = 0;
@@ -271,7 +270,6 @@ void ShowChartReadouts(Program& p) {
     StockAttributeTables& a = p.tables.attr;
     const int RC = p.market.RC;
     const int KB = c.KB;
-    const ChartInputs in = TakeChartInputs(p);
 
     PrintBollinger(p);
     PrintPeriods(p);
@@ -317,7 +315,7 @@ void ShowChartReadouts(Program& p) {
     con.Color(3);
     PrintUsing(con, "###% ", {c.VRTIO[KB]});
     if (RC == 2) PrintNtRatio(con, c.bars);
-    ShowPer(c, in);
+    ShowPer(c, p.tables, RC);
     if (RC > 2) {
         c.PEG[RC] = c.PR / a.KJR(RC);
         PrintPeg(con, c.PEG[RC]);

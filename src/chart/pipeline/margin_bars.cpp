@@ -2,7 +2,7 @@
 
 #include "chart/calc/chart_geometry.h"
 #include "chart/calc/device.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/margin_ratio.h"
 
 namespace zen {
 

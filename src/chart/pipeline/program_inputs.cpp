@@ -29,6 +29,9 @@ ChartInputs TakeChartInputs(const Program& p) {
     in.RCI2 = s.RCI2;
     in.TKN = s.TKN;
     in.KJN = s.KJN;
+    in.WR = s.WR;
+    in.VS = s.VS;
+    in.VL = s.VL;
     return in;
 }
 

@@ -5,7 +5,7 @@
 #include "chart/calc/chart_geometry.h"
 #include "chart/calc/device.h"
 #include "chart/calc/rci.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/volatility.h"
 #include "runtime/number_text.h"
 
 namespace zen {

@@ -2,7 +2,7 @@
 
 #include "chart/pipeline/chart_cursor.h"
 #include "chart/pipeline/program_inputs.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/reverse_watch.h"
 #include "console/keyboard_helpers.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
@@ -37,8 +37,7 @@ Next PromptReverseWatchCount(Program& p) {
         }
         STG = ReverseWatchStart(entry);
     }
-    c.STG = *STG;
-    p.app.modes.FRW = 1;
+    c.reverseWatch.STG = static_cast<int>(*STG);
     con.Cls();
     EraseChartCursor(p);
     const ConsoleState& cs = p.console;

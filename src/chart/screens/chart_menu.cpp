@@ -19,7 +19,9 @@
 #include "chart/screens/chart_entry.h"
 #include "chart/screens/go_to_stock.h"
 #include "chart/screens/value_prompts.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/price_axis_labels.h"
+#include "chart/tools/readout_rows.h"
+#include "chart/tools/stochastics.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
@@ -134,10 +136,10 @@ Next SpaceKey(Program& p) {
     return SwitchTimeframe(p);
 }
 
-// Key "4": the RCI lines in place of the stochastics and RSI pane, and back.
+// Key "4": the RCI lines in place of the stochastics and RSI pane, and back. A financial summary
+// on show is taken away by the chart's finish, which puts the reverse watch back in its place.
 Next SwitchLowerPane(Program& p) {
     ChartState& c = p.chart;
-    c.ECP = 0;
     EraseChartCursor(p);
     ChartRun run = ChartOfBarsInMemory(p);
     if (c.RCIG != 0) {
@@ -336,8 +338,7 @@ Next ReadChartKey(Program& p) {
     for (;;) {
         c.SUBM = 0;
         const ChartInputs in = TakeChartInputs(p);
-        if (c.ECP == 0) PrintPriceAxisLabels(c, in, "", chart::Int(c.SC * 0.1f + 0.5f) * 10);
-        PrintPriceAxisLabels(c, in, "Y", c.SC);
+        PrintChartAxisLabels(c, in);
         FlushKeyboard(r);
         const int key = r.keyboard.WaitKey();
         c.CURI = key;
@@ -351,9 +352,7 @@ Next ReadChartKey(Program& p) {
                 return p.screens[Screen::KestrovaCloseLines];
             case rt::key::Esc:
                 EraseChartCursor(p);
-                if (c.ECP == 0) return p.screens[Screen::FinancialSummary];
-                RestoreChartSidePanels(c, in);
-                return ShowChartMenu;
+                return p.screens[c.ECP == 0 ? Screen::FinancialSummary : Screen::ChartSidePanelsRestore];
             case rt::key::Space: return SpaceKey(p);
             case rt::key::Right:
                 c.STKF = 0;

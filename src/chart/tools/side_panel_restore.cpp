@@ -1,0 +1,27 @@
+#include "chart/tools/side_panel_restore.h"
+
+#include <string>
+
+#include "chart/tools/reverse_watch.h"
+#include "runtime/number_text.h"
+
+namespace zen {
+
+void ClearFinancialSummary(ChartSink& s) {
+    const std::string row(22, ' ');
+    for (int r = 13; r <= 20; ++r) s.Print(57, r, 7, row);
+    s.Print(61, 22, 7, std::string(16, ' '));
+}
+
+void PrintAverageVolume(ChartState& c) {
+    c.sink->Print(60, 21, 7, rt::FormatUsing("0 平均出来高 ######", {c.reverseWatch.DX}));
+}
+
+void RestoreChartSidePanels(ChartState& c, const ChartInputs& in) {
+    c.ECP = 0;
+    ClearFinancialSummary(*c.sink);
+    ComputeReverseWatch(c, in);
+    PrintAverageVolume(c);
+}
+
+}  // namespace zen
