@@ -10,6 +10,7 @@ namespace zen {
 
 namespace {
 
+// Masks hold no Japanese text: the captions are joined to the formatted figures.
 std::string Using(std::string_view mask, float v) { return rt::FormatUsing(mask, {v}); }
 
 // A figure is whole when the runtime prints it without a decimal point.
@@ -55,17 +56,17 @@ std::string ProfitGrowthText(float growth) {
 
 void PrintFinancialSummary(ChartSink& s, const MasterRecordFields& w, const FinancialSummary& f, float MED) {
     constexpr int Col = 57;
+    // A figure with decimals keeps two of them; a whole one is grouped in thousands.
+    auto figure = [](float v) { return Using(Whole(v) ? "#######," : "#####.##", v); };
     PrintPair(s, Col, 13, 5, "自己(株主)資本率", 6, Using("###.#%", f.SHRT));
     PrintPair(s, Col, 14, 5, "売上高経常利益率", 7, Using("###.#%", f.UKRT));
-    PrintPair(s, Col, 15, 5, Using("売上来期#######,", w.UAG2), 6, SalesGrowthText(f.URN));
-    s.Print(Col, 16, 7, Using("    今期#######, 億", w.UAG1));
-    PrintPair(s, Col, 17, 5, Using(Whole(w.KJO2) ? "経常来期#######," : "経常来期#####.##", w.KJO2), 6,
-              ProfitGrowthText(f.KRN));
-    s.Print(Col, 18, 7, Using(Whole(w.KJO1) ? "    今期#######, 億" : "    今期#####.## 億", w.KJO1));
-    PrintPair(s, Col, 19, 5, Using(Whole(w.JRI2) ? "純利来期#######," : "純利来期#####.##", w.JRI2), 6,
-              ProfitGrowthText(f.JRN));
-    s.Print(61, 20, 7, Using(Whole(w.JRI1) ? "今期#######, 億" : "今期#####.## 億", w.JRI1));
-    s.Print(61, 22, 4, Using("更新日:######", MED));
+    PrintPair(s, Col, 15, 5, "売上来期" + Using("#######,", w.UAG2), 6, SalesGrowthText(f.URN));
+    s.Print(Col, 16, 7, "    今期" + Using("#######,", w.UAG1) + " 億");
+    PrintPair(s, Col, 17, 5, "経常来期" + figure(w.KJO2), 6, ProfitGrowthText(f.KRN));
+    s.Print(Col, 18, 7, "    今期" + figure(w.KJO1) + " 億");
+    PrintPair(s, Col, 19, 5, "純利来期" + figure(w.JRI2), 6, ProfitGrowthText(f.JRN));
+    s.Print(61, 20, 7, "今期" + figure(w.JRI1) + " 億");
+    s.Print(61, 22, 4, "更新日:" + Using("######", MED));
 }
 
 }  // namespace zen

@@ -14,7 +14,7 @@ void ClearFinancialSummary(ChartSink& s) {
 }
 
 void PrintAverageVolume(ChartState& c) {
-    c.sink->Print(60, 21, 7, rt::FormatUsing("0 平均出来高 ######", {c.reverseWatch.DX}));
+    c.sink->Print(60, 21, 7, std::string("0 平均出来高 ") + rt::FormatUsing("######", {c.reverseWatch.DX}));
 }
 
 void RestoreChartSidePanels(ChartState& c, const ChartInputs& in) {
