@@ -78,11 +78,13 @@ void Figure(Canvas& c, int k, const std::filesystem::path& folder) {
     WriteBmp(c.surface, 0, 0, 220, 100, folder / ("Fig" + std::to_string(k % 10) + ".bmp"));
 }
 
+// A circle mark of the point-and-figure chart, small enough that the marks of a column, 6 or 8
+// units apart, and its columns, 10 apart, stand clear of each other.
 void Mark(Canvas& c, int colour, const char* name, const std::filesystem::path& folder) {
     c.Clear();
-    c.g.Circle(7, 7, 6, colour);
-    if (colour != 7) c.g.Paint(7, 7, colour, colour);
-    WriteBmp(c.surface, 0, 0, 15, 15, folder / name);
+    c.g.Circle(3, 3, 3, colour);
+    if (colour != 7) c.g.Paint(3, 3, colour, colour);
+    WriteBmp(c.surface, 0, 0, 7, 7, folder / name);
 }
 
 }  // namespace
