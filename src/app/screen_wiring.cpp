@@ -5,6 +5,7 @@
 
 #include "app/menus.h"
 #include "app/pending_screen.h"
+#include "chart/pipeline/reverse_watch_count.h"
 #include "chart/screens/chart_menu.h"
 #include "chart/screens/go_to_stock.h"
 #include "chart/screens/stock_list.h"
@@ -53,6 +54,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::FinancialSummary, ShowFinancialSummary);
     t.Set(Screen::ChartSidePanelsRestore, RestoreChartSidePanelsAtMenu);
     t.Set(Screen::ChartPointAndFigure, DrawPointAndFigure);
+    t.Set(Screen::ChartReverseWatchCount, PromptReverseWatchCount);
     t.Set(Screen::EditMenu, ShowEditMenu);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);

@@ -32,7 +32,8 @@ namespace zen {
     X(KestrovaCloseLines)  /* [Tab] on the Kestrova chart: its candles with the close movement lines */ \
     X(FinancialSummary)  /* [Esc] on the chart: the financial summary over the side panels */ \
     X(ChartSidePanelsRestore)  /* [Esc] again: the side panels back in place of the summary */ \
-    X(ChartPointAndFigure) \
+    X(ChartPointAndFigure)  /* tools key "3": point and figure in the break panel's place */ \
+    X(ChartReverseWatchCount)  /* tools key "4": the reverse watch drawn with another count */ \
     /* Stock registration and financial results */ \
     X(EditMenu) \
     X(ResultsScreen) \
