@@ -147,6 +147,19 @@ TEST_F(ToolScreens, ChartComputedUnderTheSummaryPutsThePanelsBackAndGoesOn) {
     EXPECT_TRUE(MenuReads(24, "4)STC"));
 }
 
+// [SPC] under the summary charts the weekly bars and stores the record as the plain [SPC] does.
+TEST_F(ToolScreens, TimeframeSwitchUnderTheSummaryStoresAsWithout) {
+    EXPECT_FALSE(Chart(test::WeeklyRecord, "{SPC}"));
+    const std::vector<std::uint8_t> stored = s.MasterRecordBytes(test::WeeklyRecord);
+    EXPECT_FALSE(Chart(test::WeeklyRecord, "{SPC}{SPC}{SPC}{Esc}{SPC}"));
+    EXPECT_EQ(s.P().app.modes.SFT, 16);
+    EXPECT_EQ(s.C().ECP, 0);
+    for (int row = 14; row <= 20; ++row) EXPECT_EQ(s.At(60, row, 19), std::string(19, ' ')) << row;
+    EXPECT_NE(s.Row(21).find("平均出来高"), std::string::npos);
+    EXPECT_GT(ReverseWatchPixels(11), 100);
+    EXPECT_EQ(s.MasterRecordBytes(test::WeeklyRecord), stored);
+}
+
 // The point-and-figure chart in the break panel's area, from the tools menu's entry: the title
 // with the box size, the grid, the marks from the two images (released afterwards), and the
 // chart menu; the header keeps the panel's title off while the chart is on show.

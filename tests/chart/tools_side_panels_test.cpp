@@ -184,7 +184,8 @@ TEST(SidePanelRestore, DuringAComputation) {
     EXPECT_EQ(c.RW[in.RC], 1);
     EXPECT_EQ(c.BSIGN, 1);
     EXPECT_EQ(log.TextAt(60, 21), "0 平均出来高   1600");
-    for (int row = 13; row <= 20; ++row) EXPECT_EQ(log.TextAt(57, row), std::string(22, ' ')) << row;
+    EXPECT_EQ(log.TextAt(61, 13), std::string(14, ' '));
+    for (int row = 14; row <= 20; ++row) EXPECT_EQ(log.TextAt(57, row), std::string(22, ' ')) << row;
     EXPECT_EQ(log.TextAt(61, 22), std::string(16, ' '));
 }
 

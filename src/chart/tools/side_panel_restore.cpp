@@ -8,9 +8,9 @@
 namespace zen {
 
 void ClearFinancialSummary(ChartSink& s) {
-    const std::string row(22, ' ');
-    for (int r = 13; r <= 20; ++r) s.Print(57, r, 7, row);
+    s.Print(61, 13, 7, std::string(14, ' '));
     s.Print(61, 22, 7, std::string(16, ' '));
+    for (int r = 14; r <= 20; ++r) s.Print(57, r, 7, std::string(22, ' '));
 }
 
 void PrintAverageVolume(ChartState& c) {

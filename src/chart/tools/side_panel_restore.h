@@ -6,7 +6,7 @@
 
 namespace zen {
 
-// The blanks over the summary's rows 13-20 and 22, from column 57.
+// The blanks over the summary's texts: rows 14-20 from column 57, rows 13 and 22 from column 61.
 void ClearFinancialSummary(ChartSink& s);
 
 // "0 平均出来高 ######" with the reverse watch's largest volume average at (60,21).
