@@ -9,11 +9,9 @@
 #include "chart/menu_fixture.h"
 #include "chart/screens/chart_menu.h"
 #include "chart/tools/point_and_figure.h"
-#include "chart/tools/screens/point_and_figure_screen.h"
 #include "console/image_objects.h"
 #include "runtime/encoding.h"
 #include "store/master_record.h"
-#include "store/price_file.h"
 
 namespace zen {
 namespace {
