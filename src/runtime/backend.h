@@ -1,6 +1,7 @@
 #pragma once
 // What shows the surface and delivers keys: the SDL window for users, a scripted stand-in for
 // tests and the replay driver. All drawing happens before a backend sees the surface.
+#include <chrono>
 #include <optional>
 
 #include "runtime/console.h"
@@ -42,6 +43,9 @@ public:
     // Whether an F10 was typed and not yet read; takes it, leaving the other keys.
     virtual bool TakeF10() = 0;
     virtual void Beep() = 0;
+    // Holds the picture on show for about `length`, so that a message can be read before the
+    // program goes on; keys typed meanwhile stay for the next read.
+    virtual void Pause(std::chrono::milliseconds length) = 0;
 };
 
 }  // namespace rt

@@ -16,8 +16,15 @@ std::string TwoDigits(int a, char sep, int b, int c) {
 std::string DateText(const DateTime& t) { return TwoDigits(t.year, '/', t.month, t.day); }
 std::string TimeText(const DateTime& t) { return TwoDigits(t.hour, ':', t.minute, t.second); }
 
+std::string TodayText(const DateTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d", t.year % 10000, t.month % 100, t.day % 100);
+    return text;
+}
+
 std::string Clock::DateText() const { return rt::DateText(Now()); }
 std::string Clock::TimeText() const { return rt::TimeText(Now()); }
+std::string Clock::TodayText() const { return rt::TodayText(Now()); }
 
 DateTime SystemClock::Now() const {
     std::time_t now = std::time(nullptr);

@@ -23,6 +23,8 @@ public:
     std::string DateText() const;
     // "HH:MM:SS".
     std::string TimeText() const;
+    // "YYYY/MM/DD": today with its four-digit year, ten characters.
+    std::string TodayText() const;
 };
 
 class SystemClock final : public Clock {
@@ -42,5 +44,6 @@ private:
 
 std::string DateText(const DateTime& t);
 std::string TimeText(const DateTime& t);
+std::string TodayText(const DateTime& t);
 
 }  // namespace rt

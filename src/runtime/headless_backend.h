@@ -28,15 +28,18 @@ public:
     void Flush() override {}
     bool TakeF10() override;  // an F10 at the head of the script
     void Beep() override { ++beeps_; }
+    void Pause(std::chrono::milliseconds) override { ++pauses_; }  // counted, never waited
 
     std::size_t Presents() const { return presents_; }
     std::size_t Beeps() const { return beeps_; }
+    std::size_t Pauses() const { return pauses_; }
     std::size_t KeysLeft() const { return script_.size(); }
 
 private:
     std::deque<int> script_;
     std::size_t presents_ = 0;
     std::size_t beeps_ = 0;
+    std::size_t pauses_ = 0;
     std::size_t idlePolls_ = 0;
 };
 

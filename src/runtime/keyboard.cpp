@@ -60,6 +60,11 @@ void Keyboard::Flush() { backend_.Flush(); }
 
 void Keyboard::Beep() { backend_.Beep(); }
 
+void Keyboard::Pause(std::chrono::milliseconds length) {
+    Present();
+    backend_.Pause(length);
+}
+
 bool Keyboard::TakeF10() {
     PresentThrottled();
     if (!f10Armed_) return false;

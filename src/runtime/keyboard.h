@@ -24,6 +24,8 @@ public:
     // takes back the last byte, other control keys are ignored). Returns CP932 bytes.
     std::string LineInput();
     void Beep();
+    // Shows the surface and holds it for about `length` without reading a key.
+    void Pause(std::chrono::milliseconds length);
 
     // The F10 trap. Once armed, F10 sets a pending flag instead of being a key (an unarmed F10
     // is dropped). The program takes the flag between two steps of its work with TakeF10, which

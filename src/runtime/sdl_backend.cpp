@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -328,5 +329,16 @@ bool SdlBackend::TakeF10() {
 }
 
 void SdlBackend::Beep() { PlayBeep(); }
+
+void SdlBackend::Pause(std::chrono::milliseconds length) {
+    // The window keeps answering (resizing, keys into the queue) while the picture is held.
+    const auto end = std::chrono::steady_clock::now() + length;
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMs))))
+            HandleEvent(event);
+    }
+}
 
 }  // namespace rt

@@ -40,6 +40,7 @@ public:
     void Flush() override;
     bool TakeF10() override;
     void Beep() override;
+    void Pause(std::chrono::milliseconds length) override;
 
     SDL_Window* Window() const { return window_; }
     // Where the picture lies in the window's pixels, for the window's present size.

@@ -64,6 +64,7 @@ public:
     void Flush() override {}
     bool TakeF10() override { return false; }
     void Beep() override {}
+    void Pause(std::chrono::milliseconds) override {}
 
 private:
     std::deque<Step> steps_;

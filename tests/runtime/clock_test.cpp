@@ -15,6 +15,7 @@ TEST(ClockTest, DateTextHasYearMonthAndDayAtFixedPlaces) {
     EXPECT_EQ(date.substr(3, 2), "03");
     EXPECT_EQ(date.substr(6, 2), "07");
     EXPECT_EQ(clock.TimeText(), "09:05:01");
+    EXPECT_EQ(clock.TodayText(), "2026/03/07");
 }
 
 TEST(ClockTest, APinnedClockMovesOnlyWhenSet) {

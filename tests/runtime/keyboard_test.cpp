@@ -109,5 +109,14 @@ TEST_F(KeyboardTest, BeepGoesToTheWindow) {
     EXPECT_EQ(backend.Beeps(), 1u);
 }
 
+TEST_F(KeyboardTest, APauseShowsTheSurfaceAndTakesNoKey) {
+    Script({'1'});
+    const auto before = backend.Presents();
+    keyboard.Pause(std::chrono::milliseconds(1000));
+    EXPECT_EQ(backend.Presents(), before + 1);
+    EXPECT_EQ(backend.Pauses(), 1u);
+    EXPECT_EQ(keyboard.WaitKey(), '1');
+}
+
 }  // namespace
 }  // namespace rt
