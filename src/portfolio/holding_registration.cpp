@@ -5,6 +5,7 @@
 #include "console/entry_check.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
+#include "portfolio/disk_room.h"
 #include "portfolio/holdings_console.h"
 #include "portfolio/holdings_edit.h"
 #include "program/program.h"
@@ -285,24 +286,8 @@ Next EnterNewHolding(Program& p) {
 
 }  // namespace
 
-bool RoomForHolding(std::uint64_t freeBytes) {
-    return static_cast<std::int64_t>(freeBytes / 6) - 1 > 0;
-}
-
-Next ShowDiskFullMessage(Program& p) {
-    rt::Console& con = p.rt.console;
-    con.Cls();
-    PrintAt(con, 28, 8, 6, "データディスクが満杯です");
-    PrintAt(con, 24, 12, 7, "不要銘柄を削除モードで削除するか、");
-    PrintAt(con, 22, 14, 6, "初期化済みのディスク");
-    con.Color(7);
-    con.Print("を準備して下さい");
-    PrintAt(con, 28, 20, 4, "CR ");
-    con.Color(7);
-    con.Print("でメニューにもどります");
-    FlushKeyboard(p.rt);
-    while (p.rt.keyboard.WaitKey() != rt::key::Enter) {
-    }
+Next ShowHoldingsDiskFull(Program& p) {
+    ShowDiskFullMessage(p);
     return p.screens[Screen::HoldingsMenu];
 }
 
@@ -316,9 +301,8 @@ Next StartHoldingRegistration(Program& p) {
         OpenAndLoadHoldings(p.rt.files, p.market.XD, p.holdings, p.flags) == HoldingsLoad::Empty)
         return EnterNewHolding;
     // The table holds IDX holdings at most; a full table is no room either.
-    const bool room = p.holdings.SIMX < IDX &&
-                      !p.market.KD.empty() && RoomForHolding(p.rt.home.FreeSpace(p.market.KD[0]));
-    return room ? Next{EnterNewHolding} : Next{ShowDiskFullMessage};
+    const bool room = p.holdings.SIMX < IDX && DataDriveHasRoom(p);
+    return room ? Next{EnterNewHolding} : Next{ShowHoldingsDiskFull};
 }
 
 }  // namespace zen

@@ -1,3 +1,4 @@
+#include "portfolio/disk_room.h"
 #include "portfolio/holding_registration.h"
 
 #include <gtest/gtest.h>
@@ -153,10 +154,10 @@ TEST_F(Registration, TheFormShowsItsItemsAtTheirPlaces) {
 }
 
 TEST(RegistrationRoom, SixBytesMakeOneStockOfRoomLessOne) {
-    EXPECT_FALSE(RoomForHolding(0));
-    EXPECT_FALSE(RoomForHolding(11));
-    EXPECT_TRUE(RoomForHolding(12));
-    EXPECT_TRUE(RoomForHolding(std::uint64_t{1} << 40));
+    EXPECT_FALSE(RoomForRecord(0));
+    EXPECT_FALSE(RoomForRecord(11));
+    EXPECT_TRUE(RoomForRecord(12));
+    EXPECT_TRUE(RoomForRecord(std::uint64_t{1} << 40));
 }
 
 TEST(RegistrationRoom, AFullDiskSaysSoAndWaitsForEnter) {
@@ -165,11 +166,11 @@ TEST(RegistrationRoom, AFullDiskSaysSoAndWaitsForEnter) {
     // Reached from the registration, which the main menu's title images have left by then.
     s.Run("");
     DeleteTitleBitmaps(s.rt, s.P().console);
-    s.Run("x", ShowDiskFullMessage);
+    s.Run("x", ShowHoldingsDiskFull);
     EXPECT_SHOWN(s, 28, 8, "データディスクが満杯です");
     EXPECT_SHOWN(s, 22, 14, "初期化済みのディスクを準備して下さい");
     EXPECT_SHOWN(s, 28, 20, "CR でメニューにもどります");
-    s.Run("x{Enter}", ShowDiskFullMessage);
+    s.Run("x{Enter}", ShowHoldingsDiskFull);
     EXPECT_SHOWN(s, 24, 5, "1　持株時価総額 ･･････ 評価");
 }
 
