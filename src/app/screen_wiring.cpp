@@ -14,6 +14,7 @@
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "portfolio/holdings_menu.h"
+#include "portfolio/trade_record_menu.h"
 #include "program/program.h"
 #include "registration/edit_menu.h"
 #include "update/industry_menu.h"
@@ -75,7 +76,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::SelectionBList, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::HoldingsMenu, ShowHoldingsMenu);
-    t.Set(Screen::TradeRecordMenu, Pending<"投資成績記録", Screen::HoldingsMenu>);
+    t.Set(Screen::TradeRecordMenu, ShowTradeRecordMenu);
     t.Set(Screen::CorrectionStockList, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::CorrectionStockPrompt, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);

@@ -2,6 +2,7 @@
 // The book of closed trades and dividends brought up to date before it is listed: every record
 // read again, the records of code 9999 marked as dividends, every annual rate derived again and
 // written back in place, and the net total of the book.
+#include "program/trade_records_state.h"
 #include "store/market_state.h"
 #include "store/open_flags.h"
 #include "store/trade_records.h"
@@ -11,11 +12,6 @@ class FileTable;
 }
 
 namespace zen {
-
-struct TradeBookTotal {
-    float TGAIN = 0;  // every record's gain in 万円, losses and dividends included
-    int FCAL = 0;     // the book was aggregated in this run
-};
 
 // Opens the current market's master pair, the book's files and loads the book where their flags
 // are clear, then aggregates records 1 to RMAX in file order and sets FCAL. Only the dividend

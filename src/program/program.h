@@ -12,6 +12,7 @@
 #include "program/registration_state.h"
 #include "program/screening_state.h"
 #include "program/screens.h"
+#include "program/trade_records_state.h"
 #include "program/update_state.h"
 #include "runtime/runtime.h"
 #include "store/holdings_file.h"
@@ -21,6 +22,7 @@
 #include "store/series_summary.h"
 #include "store/settings.h"
 #include "store/stock_tables.h"
+#include "store/trade_records.h"
 
 namespace zen {
 
@@ -29,12 +31,13 @@ struct Program {
     rt::Runtime& rt;
 
     // Data store: the current market and its directories, the settings, the open files and the
-    // tables loaded from the master and the holdings.
+    // tables loaded from the master, the holdings and the trading records.
     MarketState market;
     Settings settings;
     OpenFlags flags;
     StockTables tables;
     HoldingsTable holdings;
+    TradeRecordTable trades;
     SeriesState series;  // bars and margin balances of the current stock
     SeriesSummary summary;  // change of the last saved series
 
@@ -47,6 +50,7 @@ struct Program {
     HoldingsState holdingScreens;
     ScreeningState screening;
     RegistrationState registration;
+    TradeRecordsState tradeScreens;
 
     ScreenTable screens;  // filled by app at start-up
 };

@@ -41,14 +41,14 @@ TEST(HoldingsMenu, IgnoresOtherKeysAndNineGoesToTheMainMenu) {
     EXPECT_EQ(s.P().console.FBMP1, 0);
 }
 
-// Until the trading-record menu is built, its notice and then the holdings menu again.
+// And the trading-record menu's [SPC] comes back.
 TEST(HoldingsMenu, SpaceGoesToTheTradeRecordMenu) {
     HoldingsScreens s;
     s.WriteHoldings({{}});
     s.Run("7{SPC}");
-    EXPECT_SHOWN(s, 4, 21, "投資成績記録");
-    EXPECT_EQ(s.P().console.FBMP1, 0);
-    s.Run("7{SPC}x");
+    EXPECT_SHOWN(s, 58, 2, "実績");
+    s.Run("7{SPC}{SPC}");
+    EXPECT_SHOWN(s, 58, 2, "持株");
     EXPECT_SHOWN(s, 23, 21, MenuPrompt);
 }
 

@@ -68,7 +68,7 @@ inline Bytes RecordOf(const Bytes& file, int rc) {
     return Bytes(at, at + MasterRecordLength);
 }
 
-class StoreHome : public testing::Test {
+class StoreHome : public ::testing::Test {
 protected:
     StoreHome() : home(dir.path), files(home) {
         fs::create_directories(dir.path / "C" / "D1");
