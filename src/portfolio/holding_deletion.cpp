@@ -9,6 +9,8 @@
 #include "portfolio/holdings_console.h"
 #include "portfolio/holdings_edit.h"
 #include "portfolio/holdings_list.h"
+#include "portfolio/sold_holding_booking.h"
+#include "portfolio/trade_book.h"
 #include "program/failure_site.h"
 #include "program/program.h"
 #include "runtime/files.h"
@@ -105,11 +107,10 @@ Next DeleteHolding(Program& p, int n) {
         PrintHoldingRow(p, n, y);
         return ShowHoldingsPageKeys;
     }
+    p.app.FSELL = 1;
     ClearHoldingLink(p.rt.files, p.market, p.tables, p.flags, p.holdings, n);
-    p.rt.files.Close(TradeBookFile);
-    p.rt.files.Close(TradeScratchFile);
-    p.flags.KFGF = false;
-    p.flags.KRFG = false;
+    CloseTradeBook(p);
+    RecordSoldHolding(p, n);
     return DropHoldingEntry(p, n);
 }
 

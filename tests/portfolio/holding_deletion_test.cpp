@@ -37,7 +37,7 @@ TEST(HoldingDeletion, TwoConfirmationsThenTheHoldingGoesAndTheFileIsSorted) {
     EXPECT_EQ(s.CellAt(50, 23).fg, 6);
     EXPECT_EQ(s.HoldingCount(), 5);
 
-    s.Run("7123{Enter}xx");
+    s.Run("7123{Enter}xx{Esc}");
     EXPECT_EQ(s.HoldingCount(), 4);
     EXPECT_EQ(s.StoredCode(1), 130);
     EXPECT_EQ(s.StoredCode(2), 1111);
@@ -86,7 +86,7 @@ TEST(HoldingDeletion, NumbersOffThePageAreAskedAgain) {
 TEST(HoldingDeletion, TheOnlyHoldingTakesTheFileAndTheMenuLeadsToTheMainMenuOnce) {
     HoldingsScreens s;
     s.WriteHoldings({{}});
-    s.Run(std::string(ToList) + "21{Enter}xx");
+    s.Run(std::string(ToList) + "21{Enter}xx{Esc}");
     EXPECT_SHOWN(s, 23, 20, "番号で指定して下さい (CR 不要) ⇒ ");
     EXPECT_EQ(s.KkkBytes().size(), 0u);
     EXPECT_EQ(s.MasterFSTK(1), 0);
@@ -98,10 +98,10 @@ TEST(HoldingDeletion, TheOnlyHoldingTakesTheFileAndTheMenuLeadsToTheMainMenuOnce
 TEST(HoldingDeletion, ACodeHeldTwiceKeepsItsLink) {
     HoldingsScreens s;
     s.WriteHoldings({{}, {.code = 7203}, {.hundreds = 5}});
-    s.Run(std::string(ToList) + "21{Enter}xx");
+    s.Run(std::string(ToList) + "21{Enter}xx{Esc}");
     EXPECT_EQ(s.HoldingCount(), 2);
     EXPECT_EQ(s.MasterFSTK(1), 1);
-    s.Run("7121{Enter}xx");
+    s.Run("7121{Enter}xx{Esc}");
     EXPECT_EQ(s.HoldingCount(), 1);
     EXPECT_EQ(s.StoredCode(1), 7203);
     EXPECT_EQ(s.MasterFSTK(1), 0);
@@ -113,7 +113,7 @@ TEST(HoldingDeletion, AStockOutsideThisMarketsMasterLeavesTheMasterAlone) {
     s.WriteHoldings({{.code = 1111}, {.code = 2222, .buy = 0}});
     const Bytes master = HostFileBytes(s.Market() / "ECONO.DAT");
     // free shares too reach the drop and the rewrite
-    s.Run(std::string(ToList) + "22{Enter}xx");
+    s.Run(std::string(ToList) + "22{Enter}xx{Esc}");
     EXPECT_EQ(s.HoldingCount(), 1);
     EXPECT_EQ(s.StoredCode(1), 1111);
     EXPECT_EQ(HostFileBytes(s.Market() / "ECONO.DAT"), master);
