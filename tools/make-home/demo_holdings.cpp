@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "demo_year_month.h"
 #include "runtime/number_text.h"
 #include "store/holding_link.h"
 #include "store/holdings_file.h"
@@ -31,11 +32,6 @@ constexpr DemoHolding Holdings[] = {
     {88, 0, 0.98f, 0.5f},
     {103, 11, 1.21f, 4},
 };
-
-float YearMonthBefore(rt::DateTime today, int months) {
-    const int total = (today.year % 100) * 12 + (today.month - 1) - months;
-    return static_cast<float>((total / 12) * 100 + total % 12 + 1);
-}
 
 }  // namespace
 

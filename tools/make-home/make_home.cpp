@@ -5,8 +5,8 @@
 // DIR gets DRVSET.DAT with the default settings (data drive C:, market 1, received data in
 // \RECV), drive folder C with the market directories D1-D4 and their price folders K1-K9, the
 // pictures under C/00ゼノバ2/BMP and an empty holdings file; --demo adds the demo markets, a few
-// holdings of Prime stocks and received files in C/RECV. An existing DIR is refused, so no one's
-// data is overwritten.
+// holdings of Prime stocks, a book of closed trades and dividends and received files in C/RECV.
+// An existing DIR is refused, so no one's data is overwritten.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,6 +15,7 @@
 
 #include "demo_holdings.h"
 #include "demo_market.h"
+#include "demo_trades.h"
 #include "home_images.h"
 #include "runtime/clock.h"
 #include "runtime/files.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
             const rt::DateTime today = rt::SystemClock().Now();
             makehome::WriteDemoMarkets(files, home / "C" / "RECV", today);
             makehome::WriteDemoHoldings(files, today);
+            makehome::WriteDemoTrades(files, today);
         }
         files.CloseAll();
         std::printf("make-home: data home ready in %s\n", home.string().c_str());
