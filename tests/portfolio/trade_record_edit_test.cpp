@@ -194,10 +194,12 @@ TEST(TradeSort, EntriesAreOrderedByTheirKeyWithTheirRecords) {
                 (SF == SortByCode ? book(i).RCD : book(i).RD2) = c.keys[i - 1];
             }
             SortTradeEntries(book, SF);
+            auto key = [&](int i) { return SF == SortByCode ? book(i).RCD : book(i).RD2; };
             for (int i = 1; i <= book.RMAX; ++i) {
-                const float key = SF == SortByCode ? book(i).RCD : book(i).RD2;
-                EXPECT_EQ(key, c.keys[book(i).KREC - 1]);
-                if (i > 1) EXPECT_LE(SF == SortByCode ? book(i - 1).RCD : book(i - 1).RD2, key);
+                EXPECT_EQ(key(i), c.keys[book(i).KREC - 1]);
+                if (i > 1) {
+                    EXPECT_LE(key(i - 1), key(i));
+                }
             }
         }
     }
