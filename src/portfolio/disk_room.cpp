@@ -1,6 +1,5 @@
 #include "portfolio/disk_room.h"
 
-#include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "program/program.h"
 
@@ -25,7 +24,6 @@ void ShowDiskFullMessage(Program& p) {
     PrintAt(con, 28, 20, 4, "CR ");
     con.Color(7);
     con.Print("でメニューにもどります");
-    FlushKeyboard(p.rt);
     while (p.rt.keyboard.WaitKey() != rt::key::Enter) {
     }
 }

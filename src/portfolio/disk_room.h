@@ -13,7 +13,8 @@ bool RoomForRecord(std::uint64_t freeBytes);
 // The same for the drive of the current market directory.
 bool DataDriveHasRoom(const Program& p);
 
-// The data disk is full: the message, then keys until Enter.
+// The data disk is full: the message, then keys until Enter, taken as they come (the caller
+// flushes first where its screen does).
 void ShowDiskFullMessage(Program& p);
 
 }  // namespace zen

@@ -287,6 +287,7 @@ Next EnterNewHolding(Program& p) {
 }  // namespace
 
 Next ShowHoldingsDiskFull(Program& p) {
+    FlushKeyboard(p.rt);
     ShowDiskFullMessage(p);
     return p.screens[Screen::HoldingsMenu];
 }
