@@ -38,28 +38,6 @@ struct HoldingEdit {
     }
 };
 
-void PrintUnchangedHint(rt::Console& con, int col) {
-    PrintAt(con, col, 23, 7, "無変更=");
-    con.Color(4);
-    con.Print("CR ");
-    con.Color(7);
-    con.Print("株数=");
-    con.Color(6);
-    con.Print("100株");
-    con.Color(7);
-    con.Print("単位");
-}
-
-// A field of row y: the typed text, asked again while the entry check refuses it; empty keeps
-// the field.
-std::string EnterField(Program& p, int col, int y, int length) {
-    for (;;) {
-        FlushKeyboard(p.rt);
-        const std::string& A = EnterAt(p, col, y, length, 6);
-        if (!EntryRefused(A, true)) return A;
-    }
-}
-
 void ShowField(rt::Console& con, int col, int y, int fg, std::string_view mask, float value) {
     con.Locate(col, y);
     con.Color(fg);
@@ -85,7 +63,7 @@ float AskCashOrMargin(Program& p) {
 void EnterFields(Program& p, int n, int y, HoldingEdit& edit) {
     rt::Console& con = p.rt.console;
     HoldingsTable& h = p.holdings;
-    if (const std::string A = EnterField(p, 6, y, 4); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 6, y, 4); !A.empty()) {
         h.SCD(n) = static_cast<float>(rt::TextToNumber(A));
         edit.STCD = h.SCD(n);
         h.SNY(n) = AskCashOrMargin(p);
@@ -108,12 +86,12 @@ void EnterFields(Program& p, int n, int y, HoldingEdit& edit) {
         con.Color(7);
         PrintUsing(con, "&      &  ", {h.STNA(n)});
     }
-    if (const std::string A = EnterField(p, 21, y, 4); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 21, y, 4); !A.empty()) {
         h.KAIT(n) = static_cast<float>(rt::TextToNumber(A));
         edit.KAIT = h.KAIT(n);
         ShowField(con, 21, y, 7, "####", h.KAIT(n));
     }
-    if (const std::string A = EnterField(p, 28, y, 7); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 28, y, 7); !A.empty()) {
         // A leading "-" books the holding as a short sale, which is a margin trade; the price is
         // kept without its sign.
         const bool shortSale = A.front() == '-';
@@ -128,12 +106,12 @@ void EnterFields(Program& p, int n, int y, HoldingEdit& edit) {
         edit.KAINE = h.NE(n);
         ShowField(con, 27, y, 7, "#######", typed);
     }
-    if (const std::string A = EnterField(p, 36, y, 7); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 36, y, 7); !A.empty()) {
         h.SU(n) = static_cast<float>(rt::TextToNumber(A));
         edit.SU = h.SU(n);
         ShowField(con, 35, y, 7, "#######", h.SU(n) * 100.0f);
     }
-    if (const std::string A = EnterField(p, 44, y, 7); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 44, y, 7); !A.empty()) {
         h.FKK(n) = static_cast<float>(rt::TextToNumber(A));
         edit.JIKA = h.FKK(n);
         ShowField(con, 43, y, 7, "#######", h.FKK(n));
@@ -151,7 +129,7 @@ Next CorrectFields(Program& p, int n) {
         con.Print("CR");
         FlushKeyboard(p.rt);
         if (p.rt.keyboard.WaitKey() != rt::key::Backspace) break;
-        BlankCells(con, 62, 23, 15);
+        BlankAt(con, 62, 23, 15);
     }
     if (edit.Any()) UpdateHoldingRecord(p.rt.files, n, [&](RecordView& r) { edit.WriteInto(r); });
     return ShowHoldingsList;
@@ -197,7 +175,7 @@ Next CorrectHolding(Program& p) {
             if (n >= FirstShownPosition(p) && n <= LastShownPosition(p))
                 return CorrectFields(p, static_cast<int>(n));
         }
-        BlankCells(con, 28, 23, 4);
+        BlankAt(con, 28, 23, 4);
     }
 }
 

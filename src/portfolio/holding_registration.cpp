@@ -106,23 +106,6 @@ void EnterCashOrMargin(Program& p, int n) {
     con.Color(7);
 }
 
-void PrintPriceHelp(rt::Console& con) {
-    PrintAt(con, 8, 13, 7, "（信用売りは買値先頭に－記号, 無償株は CR）");
-    PrintAt(con, 10, 15, 5, "NTTなどの高株価銘柄は，株価を4桁に桁下げ調整入力したあと");
-    PrintAt(con, 10, 16, "次の入力部で[SPC]を押し，相当する桁下げ補正数値を登録します.");
-    PrintAt(con, 14, 18, 7, "例:JR東日本　買値 35万 １株 → ");
-    con.Color(6);
-    con.Print("3500,.01 ");
-    con.Color(7);
-    con.Print("と入力し");
-    PrintAt(con, 29, 19, 7, "次の桁下げ補正数値として");
-    con.Color(6);
-    con.Print(" 2 ");
-    con.Color(7);
-    con.Print("を登録");
-    PrintAt(con, 10, 21, 5, "株価4桁以上の通常銘柄では，桁下げなし= CR を選択");
-}
-
 // The digit reduction of a price of five characters or more: none (Enter), or 0-3 typed after
 // [SPC].
 void AskDigitReduction(Program& p, int n) {
@@ -160,7 +143,7 @@ enum class PriceEntry { Done, ZeroProduct };
 PriceEntry EnterPriceAndQuantity(Program& p, int n, Pass pass) {
     rt::Console& con = p.rt.console;
     HoldingsTable& h = p.holdings;
-    if (pass == Pass::First) PrintPriceHelp(con);
+    if (pass == Pass::First) PrintReducedPriceNotes(con, 13);
     for (;;) {
         con.ShowCursor(true);
         PrintAt(con, 8, 12, 6, "5.");
@@ -171,7 +154,7 @@ PriceEntry EnterPriceAndQuantity(Program& p, int n, Pass pass) {
         if (shortSale) {
             text.erase(0, 1);
         } else if (text.find_first_of("-*+=/") != std::string::npos) {
-            if (pass == Pass::First) PrintPriceHelp(con);
+            if (pass == Pass::First) PrintReducedPriceNotes(con, 13);
             continue;
         }
         h.SURI(n) = shortSale ? 1.0f : 0.0f;
@@ -191,7 +174,7 @@ PriceEntry EnterPriceAndQuantity(Program& p, int n, Pass pass) {
             PrintAt(con, 22, 23, 6, "ゼロ値の入力は受け付けません");
             FlushKeyboard(p.rt);
             p.rt.keyboard.WaitKey();
-            BlankCells(con, 22, 23, 28);
+            BlankAt(con, 22, 23, 28);
             continue;
         }
         if (pass == Pass::First) {
@@ -204,7 +187,7 @@ PriceEntry EnterPriceAndQuantity(Program& p, int n, Pass pass) {
 
 void EnterCurrentPrice(Program& p, int n) {
     rt::Console& con = p.rt.console;
-    BlankCells(con, 30, 18, 24);
+    BlankAt(con, 30, 18, 24);
     con.ShowCursor(true);
     PrintAt(con, 8, 19, 6, "6.");
     con.Color(7);
@@ -231,7 +214,7 @@ Next EndRegistration(Program& p) {
 int AskCorrection(Program& p) {
     rt::Console& con = p.rt.console;
     for (;;) {
-        BlankCells(con, 56, 22, 2);
+        BlankAt(con, 56, 22, 2);
         PrintAt(con, 18, 22, 7, "訂正= 項目No.(1 - 6)    登録OK= ");
         con.Color(4);
         con.Print("CR ");

@@ -63,7 +63,7 @@ void AskSpareFunds(Program& p) {
                 con.Locate(41, 12);
                 con.Color(6);
                 PrintUsing(con, "#####.##", {h.NYS});
-                BlankCells(con, 40, 14, 12);
+                BlankAt(con, 40, 14, 12);
             }
             break;
         }

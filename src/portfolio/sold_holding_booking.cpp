@@ -48,27 +48,27 @@ void EnterSale(Program& p, TradeEntry& e) {
             e.RD2 = AskItem(p, "売却年月(例  411) ⇒ ", 43, 4);
         } while (e.RD2 == 0);
         do {
-            BlankCells(con, 43, 23, 33);
+            BlankAt(con, 43, 23, 33);
             PrintAt(con, 50, 23, 5, "桁下銘柄は桁下株価を入力");
             e.KURI = AskItem(p, "株式売値(例 1500) ⇒ ", 43, 7);
         } while (e.KURI == 0);
         for (;;) {
-            BlankCells(con, 43, 23, 33);
+            BlankAt(con, 43, 23, 33);
             e.KSU = AskItem(p, "売却株数(百株単位) ⇒ ", 44, 5);
             if (e.KSU != 0) break;
             PrintAt(con, 50, 23, 6, "ゼロ入力は受け付けません");
             FlushKeyboard(p.rt);
             p.rt.keyboard.WaitKey();
-            BlankCells(con, 50, 23, 26);
+            BlankAt(con, 50, 23, 26);
         }
-        BlankCells(con, 43, 23, 33);
+        BlankAt(con, 43, 23, 33);
         e.KGAIN = AskItem(p, "売却損益(万円単位) ⇒ ", 44, 5);
-        BlankCells(con, 50, 23, 26);
+        BlankAt(con, 50, 23, 26);
         PrintAt(con, 50, 23, 7, "訂正=[BS]  OK= ");
         con.Color(4);
         con.Print("CR");
         if (p.rt.keyboard.WaitKey() != rt::key::Backspace) return;
-        BlankCells(con, 44, 23, 32);
+        BlankAt(con, 44, 23, 32);
     }
 }
 

@@ -130,23 +130,6 @@ void SetKind(TradeEntry& e, int key) {
     e.KSNY = key == '1' ? 1.0f : 0.0f;
 }
 
-void PrintTradeNotes(rt::Console& con) {
-    PrintAt(con, 8, 12, 7, "（信用売りは買値先頭に－記号, 無償株は CR）");
-    PrintAt(con, 10, 14, 5, "NTTなどの高株価銘柄は，株価を4桁に桁下げ調整入力したあと");
-    PrintAt(con, 10, 15, "次の入力部で[SPC]を押し，相当する桁下げ補正数値を登録します.");
-    PrintAt(con, 14, 17, 7, "例:JR東日本　買値 35万 １株 → ");
-    con.Color(6);
-    con.Print("3500,.01 ");
-    con.Color(7);
-    con.Print("と入力し");
-    PrintAt(con, 29, 18, 7, "次の桁下げ補正数値として");
-    con.Color(6);
-    con.Print(" 2 ");
-    con.Color(7);
-    con.Print("を登録");
-    PrintAt(con, 10, 20, 5, "株価4桁以上の通常銘柄では，桁下げなし= CR を選択");
-}
-
 // A buy price of four characters or more ("1500", "12.5") may have been typed reduced: none
 // (Enter), or 0-3 digits typed after [SPC].
 void AskDigitReduction(Program& p, TradeEntry& e) {
@@ -285,7 +268,7 @@ void EnterItemsOfKind(Program& p, TradeEntry& e) {
         EnterDividendAmount(p, e);
         return;
     }
-    PrintTradeNotes(p.rt.console);
+    PrintReducedPriceNotes(p.rt.console, 12);
     EnterBuyPriceAndShares(p, e, Pass::First);
     EnterSaleMonth(p, e);
     EnterSalePrice(p, e, Pass::First);
@@ -352,7 +335,7 @@ int AskCorrection(Program& p, const TradeEntry& e) {
     rt::Console& con = p.rt.console;
     const int count = ItemCount(e);
     for (;;) {
-        BlankCells(con, 56, 22, 2);
+        BlankAt(con, 56, 22, 2);
         con.ShowCursor(true);
         PrintAt(con, 18, 22, 7, "訂正= 項目No.(1 - " + std::to_string(count) + ")    登録OK= ");
         con.Color(4);

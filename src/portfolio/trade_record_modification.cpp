@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "console/entry_check.h"
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "portfolio/holdings_console.h"
@@ -21,28 +20,6 @@ struct FieldsTyped {
     bool any = false;
     bool rateInputs = false;  // a year-month, the buy price, the shares or the gain
 };
-
-void PrintUnchangedHint(rt::Console& con) {
-    PrintAt(con, 33, 23, 7, "無変更=");
-    con.Color(4);
-    con.Print("CR ");
-    con.Color(7);
-    con.Print("株数=");
-    con.Color(6);
-    con.Print("100株");
-    con.Color(7);
-    con.Print("単位");
-}
-
-// A field of row y typed in colour 6, asked again while the entry check refuses it; empty keeps
-// the field.
-std::string EnterField(Program& p, int col, int y, int length, bool flushFirst = true) {
-    for (;;) {
-        if (flushFirst) FlushKeyboard(p.rt);
-        const std::string& A = EnterAt(p, col, y, length, 6);
-        if (!EntryRefused(A, true)) return A;
-    }
-}
 
 float ValueOf(const std::string& A) { return static_cast<float>(rt::TextToNumber(A)); }
 
@@ -76,13 +53,13 @@ void AskMargin(Program& p, TradeEntry& e, int y, FieldsTyped& typed) {
 
 void EditFields(Program& p, TradeEntry& e, int y, bool dividend, FieldsTyped& typed) {
     rt::Console& con = p.rt.console;
-    if (const std::string A = EnterField(p, 6, y, 4, false); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 6, y, 4, false); !A.empty()) {
         e.RCD = ValueOf(A);
         typed.any = true;
         AskMargin(p, e, y, typed);
     }
     ClearRows(con, 23, 1);
-    PrintUnchangedHint(con);
+    PrintUnchangedHint(con, 33);
 
     FlushKeyboard(p.rt);
     con.Locate(11, y);
@@ -95,12 +72,12 @@ void EditFields(Program& p, TradeEntry& e, int y, bool dividend, FieldsTyped& ty
         typed.any = true;
         Echo(con, 11, y, "&        &  ", e.RNA);
     }
-    if (const std::string A = EnterField(p, 22, y, 4); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 22, y, 4); !A.empty()) {
         e.RD1 = ValueOf(A);
         typed.any = typed.rateInputs = true;
         Echo(con, 22, y, "####", e.RD1);
     }
-    if (const std::string A = EnterField(p, 27, y, 7); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 27, y, 7); !A.empty()) {
         // A leading "-" makes the record a short sale, which is a margin trade; the price is
         // kept without its sign.
         const bool shortSale = A.front() == '-';
@@ -111,18 +88,18 @@ void EditFields(Program& p, TradeEntry& e, int y, bool dividend, FieldsTyped& ty
         typed.any = typed.rateInputs = true;
         Echo(con, 27, y, "######", price);
     }
-    if (const std::string A = EnterField(p, 35, y, 7); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 35, y, 7); !A.empty()) {
         e.KSU = ValueOf(A);
         typed.any = typed.rateInputs = true;
         Echo(con, 34, y, "#######", e.KSU * 100.0f);
     }
-    if (const std::string A = EnterField(p, 41, y, 4); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 41, y, 4); !A.empty()) {
         e.RD2 = ValueOf(A);
         typed.any = typed.rateInputs = true;
         Echo(con, 41, y, "####", e.RD2);
     }
     if (!dividend) {
-        if (const std::string A = EnterField(p, 46, y, 7); !A.empty()) {
+        if (const std::string A = EnterRowField(p, 46, y, 7); !A.empty()) {
             e.KURI = ValueOf(A);
             typed.any = true;
             Echo(con, 46, y, " #######", e.KURI);
@@ -133,7 +110,7 @@ void EditFields(Program& p, TradeEntry& e, int y, bool dividend, FieldsTyped& ty
         con.Color(4);
         con.Print("CR");
     }
-    if (const std::string A = EnterField(p, 55, y, 5); !A.empty()) {
+    if (const std::string A = EnterRowField(p, 55, y, 5); !A.empty()) {
         e.KGAIN = ValueOf(A);
         typed.any = typed.rateInputs = true;
         Echo(con, 55, y, "#####.###", e.KGAIN);
@@ -194,7 +171,7 @@ Next ModifyTradeRecord(Program& p) {
     // Four places, as the deletion takes: a book may hold more than 999 records.
     constexpr int EntryCol = 28, EntryLength = 4;
     for (;;) {
-        PrintUnchangedHint(con);
+        PrintUnchangedHint(con, 33);
         PrintAt(con, 2, 23, 7, "修正番号指定 (");
         con.Color(4);
         con.Print("終了= CR");
@@ -214,7 +191,7 @@ Next ModifyTradeRecord(Program& p) {
             if (const int y = TradeRecordRow(p, static_cast<int>(n)); y != 0)
                 return EditTradeRecord(p, static_cast<int>(n), y);
         }
-        BlankCells(con, EntryCol, 23, 4);
+        BlankAt(con, EntryCol, 23, 4);
     }
 }
 
