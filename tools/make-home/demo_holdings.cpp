@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "demo_year_month.h"
+#include "demo_prime.h"
 #include "runtime/number_text.h"
 #include "store/holding_link.h"
 #include "store/holdings_file.h"
@@ -36,12 +36,8 @@ constexpr DemoHolding Holdings[] = {
 }  // namespace
 
 void WriteDemoHoldings(rt::FileTable& files, rt::DateTime today) {
-    zen::MarketState market;
-    market.XD = "C:";
-    market.SIJO = 1;
-    market.KD = zen::MarketDirectory(market.XD, market.SIJO);
     zen::OpenFlags flags;
-    zen::OpenStockMaster(files, market, flags);
+    const zen::MarketState market = OpenPrimeMarket(files, flags);
     zen::HoldingsTable h;
     zen::OpenAndLoadHoldings(files, market.XD, h, flags);
     h.NYS = 150;

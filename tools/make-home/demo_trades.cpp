@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "demo_year_month.h"
+#include "demo_prime.h"
 #include "store/holding_link.h"
 #include "store/market_state.h"
 #include "store/master_record.h"
@@ -48,12 +48,8 @@ constexpr DemoTrade Trades[] = {
 }  // namespace
 
 void WriteDemoTrades(rt::FileTable& files, rt::DateTime today) {
-    zen::MarketState market;
-    market.XD = "C:";
-    market.SIJO = 1;
-    market.KD = zen::MarketDirectory(market.XD, market.SIJO);
     zen::OpenFlags flags;
-    zen::OpenStockMaster(files, market, flags);
+    const zen::MarketState market = OpenPrimeMarket(files, flags);
     zen::TradeRecordTable book;
     zen::OpenTradeRecordFiles(files, market.XD, book, flags);
     for (const DemoTrade& d : Trades) {
