@@ -190,6 +190,23 @@ TEST_F(TradeEntry, ANewEntryAfterADividendStartsCleared) {
     EXPECT_EQ(s.At(2, 46, 14), Bytes(14, 0));
 }
 
+// Six bytes of the data drive are one record of room, less one: 11 bytes are none, 12 are one.
+TEST_F(TradeEntry, AFullDataDriveShowsTheDiskFullMessageAndTheMenu) {
+    s.WriteBook(NumberedTrades(1));
+    s.rt.home.LimitFreeSpace(11);
+    s.Run("82");
+    EXPECT_SHOWN(s, 28, 8, "データディスクが満杯です");
+    EXPECT_SHOWN(s, 24, 12, "不要銘柄を削除モードで削除するか、");
+    EXPECT_SHOWN(s, 28, 20, "CR でメニューにもどります");
+    s.Run("82" "x{Esc}{Enter}");
+    EXPECT_SHOWN(s, 58, 2, "実績");
+    EXPECT_EQ(s.P().tradeScreens.RDINP, 0);
+    EXPECT_EQ(s.RecordCount(), 1);
+    s.rt.home.LimitFreeSpace(12);
+    s.Run("82");
+    EXPECT_SHOWN(s, 16, 1, "登録件数 =    1 ");
+}
+
 TEST_F(TradeEntry, AFullBookShowsTheDiskFullMessageAndTheMenu) {
     s.WriteBook(std::vector<Bytes>(IDX, TradeBytes({})));
     s.Run("82");
