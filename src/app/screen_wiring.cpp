@@ -18,6 +18,10 @@
 #include "program/program.h"
 #include "registration/edit_menu.h"
 #include "update/industry_menu.h"
+#include "update/manual_margin.h"
+#include "update/manual_walk.h"
+#include "update/margin_import.h"
+#include "update/price_import.h"
 #include "update/stock_choice.h"
 #include "update/update_kind.h"
 #include "update/update_list.h"
@@ -59,14 +63,14 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::EditMenu, ShowEditMenu);
     t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);
-    t.Set(Screen::ReceivedPriceImport, Pending<"受信データの日足更新", Screen::UpdateMenu>);
-    t.Set(Screen::ReceivedMarginImport, Pending<"信用取組データの一括更新", Screen::UpdateMenu>);
+    t.Set(Screen::ReceivedPriceImport, ImportReceivedPrices);
+    t.Set(Screen::ReceivedMarginImport, StartMarginImport);
     t.Set(Screen::UpdateStockList, ShowUpdateStockList);
     t.Set(Screen::BatchUpdate, StartUpdateKindFromMenu);
     t.Set(Screen::WeeklyUpdateMenu, ShowWeeklyUpdateMenu);
     t.Set(Screen::HandEntryStockPrompt, AskCorrectionStockForUpdate);
-    t.Set(Screen::ManualMarginUpdate, Pending<"信用取組データの手入力更新", Screen::UpdateMenu>);
-    t.Set(Screen::ManualMarginEntry, Pending<"信用取組データの手入力更新", Screen::UpdateMenu>);
+    t.Set(Screen::ManualMarginUpdate, AskManualEntryMode);
+    t.Set(Screen::ManualMarginEntry, BeginManualMarginEntry);
     t.Set(Screen::AutomaticRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::BeginAnalysisRun, Pending<"連続自動分析", Screen::MainMenu>);
     t.Set(Screen::ContinueRun, Pending<"連続自動分析", Screen::MainMenu>);

@@ -5,7 +5,9 @@
 // (AppState::modes); UP, HIN and WAT are the modes the update menu clears on entry
 // (AppState::menus).
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zen {
 
@@ -60,6 +62,41 @@ struct WeeklyBuildState {
     int CODE = 1;                    // registration number the build starts at
 };
 
+// The received imports of price and margin files, over the passes of one file.
+struct ImportState {
+    std::string DG_s;       // price file name built at the prompt, after the received-data folder
+    std::string DS_s;       // margin file name
+    float DT = 0, WDT = 0;  // the dates the market is updated to, shown at the price prompt
+    int MI = 1;             // line counter of the pass
+    int MR = 0;             // registration number the current line found, 0 when none
+    int MRC = 0;            // the stock found most recently (kept over lines finding none)
+    float KDT = 0;          // date number of the current price line
+    std::string KNA_s;      // name of the stock the current line found
+    int FSUP = 0;           // margin import: 1 while the market cycle re-enters the pass
+    int SI = 0;             // margin import: stocks updated in the pass
+    int MDW = 0;            // margin import: month x 100 + day of the newest stored week
+    // What each line of the file came to over every pass (by line number, 0 unused), and which
+    // stocks of which market were updated: the tally told at the end of the last pass.
+    std::vector<std::uint8_t> lineOutcome;
+    std::vector<std::uint8_t> stockUpdated;
+};
+
+// One margin week typed by hand and accepted, waiting for the save.
+struct TypedMarginWeek {
+    int month = 0, day = 0;
+    float sell = 0, buy = 0;
+};
+
+// The margin entry screen of one stock in the hand-entry walk.
+struct ManualMarginState {
+    int I = 1;       // line number on the screen, 1-12
+    int COT = 0;     // its row offset
+    int C1 = 5;      // colour of the entries: 6 while a line is typed again
+    std::array<std::string, 13> NM_s{};  // month-day typed for each line
+    std::array<TypedMarginWeek, 13> lines{};  // the accepted line of each number
+    int morePage = 0;  // [+] at the end of a screen: the next screen of lines for the same stock
+};
+
 struct UpdateState {
     // Industry groups and index averages, and what the price import hands the group update.
     int DSE = 0;       // who started the group update: 0 the industry menu, 1 the price import
@@ -77,6 +114,10 @@ struct UpdateState {
     UpdateChoiceState choice;
     HandEntryState entry;
     WeeklyBuildState weekly;
+
+    // Received imports and margin balances typed by hand.
+    ImportState import;
+    ManualMarginState margin;
 };
 
 }  // namespace zen

@@ -35,13 +35,6 @@ enum class LineEnd {
 constexpr int LineLimit = 10;
 constexpr int NewestBar = IA;
 
-// A number as printed, without the blank of its sign position.
-std::string PlainNumber(float v) {
-    std::string t = rt::NumberText(v);
-    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
-}
-
 bool AllZeros(const std::string& A) { return A.find_first_not_of('0') == std::string::npos; }
 
 class BarEntry {
@@ -443,7 +436,7 @@ void BarEntry::Store(const std::array<float, 4>& K, float volume) {
 // [SPC]: the line before leaves the series again, which gets back the bar it pushed out.
 void BarEntry::TakeBackPreviousLine() {
     BlankAt(con_, 12, Row(), 68);  // the line's row and its hints are typed again from empty
-    BackCorrectEntryLine(p_);
+    BackCorrectEntryLine(e_.I, e_.COT, 2);
     BlankAt(con_, 12, Row(), 68);
     BlankAt(con_, 12, Row() + 1, 68);
     const auto slot = static_cast<std::size_t>(e_.I - 1);

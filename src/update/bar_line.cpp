@@ -35,4 +35,10 @@ bool DigitCountsApart(float previous, float field) {
 
 bool HoldsSign(std::string_view line) { return line.find_first_of("+-=") != std::string_view::npos; }
 
+std::string PlainNumber(float v) {
+    std::string t = rt::NumberText(v);
+    if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    return t;
+}
+
 }  // namespace zen

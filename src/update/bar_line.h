@@ -3,6 +3,7 @@
 // its form, and the digit counts of neighbouring prices. The change checks and the order of the
 // four prices are price_checks' part; the entry screen runs them field by field.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace zen {
@@ -22,5 +23,8 @@ bool DigitCountsApart(float previous, float field);
 
 // A line holding "+", "-" or "=" is of the wrong form whatever else it holds.
 bool HoldsSign(std::string_view line);
+
+// A number as printed, without the blank of its sign position.
+std::string PlainNumber(float v);
 
 }  // namespace zen

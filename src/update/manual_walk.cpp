@@ -17,6 +17,7 @@
 #include "store/series_summary.h"
 #include "update/bar_entry.h"
 #include "update/entry_dates.h"
+#include "update/margin_weeks.h"
 #include "update/price_checks.h"
 #include "update/stock_choice.h"
 #include "update/update_kind.h"
@@ -232,17 +233,6 @@ void SaveEnteredBars(Program& p) {
     e.FMX = e.FMN = 0;
 }
 
-// The margin balances the margin entry left in memory, and the newest week's in the record.
-void SaveEnteredMargin(Program& p) {
-    const MarginTable& m = p.series.margin;
-    WriteMarginTable(p.rt.files, p.flags, p.series.DKR, m);
-    UpdateMasterRecord(p.rt.files, p.market.RC, [&](StockMasterRecord& r) {
-        r.Set(mf::SU24, m.UN(MarginWeeks));
-        r.Set(mf::SK24, m.KN(MarginWeeks));
-        r.Set(mf::RT24, m.RT(MarginWeeks));
-    });
-}
-
 }  // namespace
 
 Next AskManualEntryMode(Program& p) {
@@ -347,7 +337,7 @@ Next SaveStockUpdate(Program& p) {
     rt::Console& con = p.rt.console;
     if (s.FLG + e.FGU != 0) {
         ClearRows(con, 23, 1);
-        if (s.FLG == 1 && p.tables.attr.SFLG(p.market.RC) != 0) SaveEnteredMargin(p);
+        if (s.FLG == 1 && p.tables.attr.SFLG(p.market.RC) != 0) SaveMarginWeeks(p, p.market.RC);
         if (s.FDW != 3) SaveEnteredBars(p);
     }
     if (e.KPLS != 0 && s.FLGP != 0) {

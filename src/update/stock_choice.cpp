@@ -10,6 +10,7 @@
 #include "runtime/number_text.h"
 #include "store/record_view.h"
 #include "update/manual_walk.h"
+#include "update/received_codes.h"
 #include "update/update_kind.h"
 
 namespace zen {
@@ -139,8 +140,8 @@ std::optional<int> FindStockCodeForUpdate(Program& p, const std::string& X) {
     return std::nullopt;
 }
 
-void FindStockCodeForUpdateBatch(Program& p, const std::string& X) {
-    const int n = FindCode(p, X);
+void FindStockCodeForUpdateBatch(Program& p, const ReceivedCodeLookup& codes, const std::string& X) {
+    const int n = codes.MarginLineStock(X);
     p.update.choice.NFOUND = n == 0 ? 1 : 0;
     if (n != 0) {
         p.update.choice.CODE = static_cast<float>(n);
@@ -155,13 +156,12 @@ void PrintConfirmKeys(Program& p) {
     con.Print("CR");
 }
 
-void BackCorrectEntryLine(Program& p) {
-    HandEntryState& e = p.update.entry;
-    --e.I;
-    --e.COT;
-    if (e.I < 1) {
-        e.I = 1;
-        e.COT = 2;
+void BackCorrectEntryLine(int& I, int& COT, int firstCOT) {
+    --I;
+    --COT;
+    if (I < 1) {
+        I = 1;
+        COT = firstCOT;
     }
 }
 

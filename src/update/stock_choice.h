@@ -11,6 +11,8 @@
 
 namespace zen {
 
+class ReceivedCodeLookup;
+
 // The list's stock prompt: the update form, or with SHEN set the correction form. "9" leaves for
 // the update menu. Ends in StartUpdateAtStock.
 Next AskStockNumberOrCode(Program& p);
@@ -30,15 +32,17 @@ Next AskStockToUpdate(Program& p);
 // The registration number whose code is X exactly (as typed, up to 4 characters). Not found:
 // the message "Code: ... 登録なし" on row 23 until a key, and nothing: the caller asks again.
 std::optional<int> FindStockCodeForUpdate(Program& p, const std::string& X);
-// The same without a screen, for the margin import: RC and NFOUND (1 not registered).
-void FindStockCodeForUpdateBatch(Program& p, const std::string& X);
+// The same without a screen, for the margin import, through the codes of the market pass: RC
+// and CODE the stock found, NFOUND 1 when none is registered.
+void FindStockCodeForUpdateBatch(Program& p, const ReceivedCodeLookup& codes, const std::string& X);
 
 // "訂正=[BS]    　OK= CR" on row 22.
 void PrintConfirmKeys(Program& p);
 
 // [SPC] at an entry line: the line before is entered again (its number I and row offset COT one
-// back, never before the first line); the entry screen asks it from its date.
-void BackCorrectEntryLine(Program& p);
+// back, never before the first line, whose offset is firstCOT); the entry screen asks it from its
+// date.
+void BackCorrectEntryLine(int& I, int& COT, int firstCOT);
 
 // NN$: the name of the next record after RC that the walk will visit for the current kind (daily
 // every record, weekly those keeping weekly bars, margin those keeping margin data); "" when none.

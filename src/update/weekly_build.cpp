@@ -11,10 +11,10 @@
 #include "program/failure_site.h"
 #include "program/program.h"
 #include "runtime/encoding.h"
-#include "store/master_guards.h"
 #include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/series_summary.h"
+#include "update/market_cycle.h"
 #include "update/series_bars.h"
 #include "update/weekly_bars.h"
 
@@ -202,14 +202,7 @@ Next BuildWeeklyBarsFromDaily(Program& p) {
 }
 
 Next SwitchWeeklyBuildMarket(Program& p) {
-    MarketState& m = p.market;
-    const int next = static_cast<int>(m.SIJO) % 4 + 1;
-    m.SIJO = static_cast<float>(next);
-    m.KD = MarketDirectory(m.XD, m.SIJO);
-    std::string* directories[] = {&m.KD1, &m.KD2, &m.KD3, &m.KD4};
-    *directories[next - 1] = m.KD;
-    ReopenMaster(p.rt.files, m, p.tables, p.flags);
-    if (next == 1) return p.screens[Screen::MainMenu];
+    if (SwitchToNextMarket(p) == 1) return p.screens[Screen::MainMenu];
     p.update.weekly.CODE = 1;
     return BuildWeeklyBarsFromDaily;
 }

@@ -26,11 +26,11 @@ TEST(KindStep, MarginBalancesChooseTheReceivedFileOrTheHandEntry) {
     EXPECT_SHOWS(s, 2, 23, "信用:Vexmora=[1] 手入力=[2]          ");
     EXPECT_FALSE(s.Run("432{Esc}"));
     EXPECT_SHOWS(s, 24, 8, "1　株価日足データ ･･･ 手入力更新");
-    // Both margin updates are still to come.
+    // The received margin file's prompt, or the hand entry's mode.
     EXPECT_FALSE(s.Run("431{Enter}"));
-    EXPECT_SHOWS(s, 4, 21, "信用取組データの一括更新");
+    EXPECT_SHOWS(s, 12, 9, "★ 受信データ利用でゼノバⅡ信用データを一括更新します");
     EXPECT_FALSE(s.Run("432{Enter}"));
-    EXPECT_SHOWS(s, 4, 21, "信用取組データの手入力更新");
+    EXPECT_SHOWS(s, 2, 23, "信用更新:レコード数=[1]   レコード数≧[2]");
 }
 
 TEST(KindStep, WeeklyBarsOpenTheWeeklyMenuWhoseHandEntryStepsBack) {

@@ -37,6 +37,7 @@ struct FixtureStock {
     float DT = 0, F0 = 0, WDT = 0, WF0 = 0;
     float MAX = 0, MIN = 0, WMAX = 0, WMIN = 0;
     int DW = 1, DWW = 0, SFLG = 0;
+    int KETAJK = 0, KETAJD = 0, BSUT = 100, GCD = 0;
     std::string DSA;  // change text
 };
 
@@ -100,7 +101,10 @@ public:
             m.Set(mf::DW, s.DW);
             m.Set(mf::DWW, s.DWW);
             m.Set(mf::SFLG, s.SFLG);
-            m.Set(mf::BSUT, 100);
+            m.Set(mf::BSUT, s.BSUT);
+            m.Set(mf::KETAJK, s.KETAJK);
+            m.Set(mf::KETAJD, s.KETAJD);
+            m.Set(mf::GCD, s.GCD);
             m.SetRight(mf::DSA, s.DSA);
             m.SetRight(mf::WSA, "");
         }

@@ -119,7 +119,7 @@ TEST(Walk, MarginBalancesOnlyForMarginManagedStocks) {
     s.Started().app.modes.FDW = 3;
     EXPECT_FALSE(s.Run("28{Enter}", Screen::HandEntryStockPrompt));
     EXPECT_EQ(s.P().market.RC, 30);
-    EXPECT_SHOWS(s, 4, 21, "信用取組データの手入力更新");
+    EXPECT_SHOWS(s, 20, 1, "No.  30: 7203  銘柄30");
 }
 
 // The several-entries mode: ten lines, then [+] saves them and starts ten more.
