@@ -88,17 +88,16 @@ void ShowKindTemplate(Program& p, int DSE, const std::string& YY) {
     PrintAt(con, 16, 14, 5, week ? "受信データ:月日 (例  605 or 1023) ⇒ " : "受信データ:月日 (例  605 or 1021) ⇒ ");
 }
 
-// The month-day: 1-4 digits. An entry with a separator or sign is asked again as it is; any
-// other that names no file is blanked first.
+// The month-day: 1-4 digits (a separator or sign, a letter, none or more than four are asked
+// again on a blank field).
 std::string AskMonthDay(Program& p) {
     rt::Console& con = p.rt.console;
     for (;;) {
         con.Locate(53, 14);
         con.Color(6);
         const std::string A = EnterAtCursor(p.rt, p.console, 6);
-        if (A.find_first_of(",*.+=/-") != std::string::npos) continue;
         if (ReceivedFileName(ReceivedKind::OneDay, A, p.rt.clock->Now(), p.app.NEN2)) return A;
-        con.Color(7);
+        con.Color(7, 0);
         BlankAt(con, 53, 14, 6);
     }
 }
