@@ -285,6 +285,8 @@ Next AskManualEntryMode(Program& p) {
 
 Next BeginWalk(Program& p) {
     p.rt.keyboard.DropPendingF10();
+    // Margin weeks in memory are another walk's, or another import's stock's: read them afresh.
+    p.series.margin.FGS = 0;
     return BeginStockUpdate;
 }
 
