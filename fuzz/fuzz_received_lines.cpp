@@ -2,7 +2,8 @@
 // ends after at most one read a line, every line is judged readable, unreadable or badly dated,
 // and what a readable line gives can be stored whatever the stock's digit settings: its bar and
 // balances fit a stored single, its prices are whole, its date is a date, and the stock it
-// finds carries its code. The first bytes also serve as a typed month-day for the file names.
+// finds carries its code. The first bytes also serve as a typed month-day for the file names and
+// as a margin line typed by hand.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "update/received_file_name.h"
 #include "update/received_margin_line.h"
 #include "update/received_price_line.h"
+#include "update/typed_margin.h"
 
 using namespace zen;
 
@@ -178,11 +180,23 @@ void CheckFileName(std::string_view entry) {
     }
 }
 
+// A margin line typed by hand gives two storable balances of at least 0, or is asked again.
+void CheckTypedBalances(std::string_view text) {
+    const std::optional<TypedBalances> read = ReadTypedBalances(text);
+    if (!read) return;
+    fuzz::Require(text.find_first_of("/-*+=") == std::string_view::npos);
+    for (float balance : {read->sell, read->buy}) {
+        fuzz::Require(balance >= 0);
+        RequireStorable(balance);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckFileName(bytes.substr(0, 6));
+    CheckTypedBalances(bytes.substr(0, 40));
 
     const fuzz::FuzzHome& home = fuzz::Home();
     rt::DataHome dataHome(home.Path());
