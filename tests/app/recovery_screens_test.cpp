@@ -165,10 +165,10 @@ TEST(RecoveryScreens, MissingReceivedFileGoesBackToItsOwnEntry) {
         ScreenRun r(FailOpenReceivedMarginFile, "x");  // only [SPC] leaves the message
         EXPECT_SHOWS(r.s, 13, 22, "\\RECV\\mrg0605.txt");
     }
-    // the margin import is not built yet: its notice, whose key leads to the update menu
+    // the margin import's date prompt again, whose [Esc] leads to the update menu
     ScreenRun r(FailOpenReceivedMarginFile, "{SPC}");
-    EXPECT_SHOWS(r.s, 4, 21, "信用取組データの一括更新");
-    ScreenRun back(FailOpenReceivedMarginFile, "{SPC}x");
+    EXPECT_SHOWS(r.s, 20, 15, "更新月日(例: 407 or 1006) ⇒ ");
+    ScreenRun back(FailOpenReceivedMarginFile, "{SPC}407{Enter}{Esc}");
     EXPECT_SHOWS(back.s, 58, 3, "更新");
 }
 
