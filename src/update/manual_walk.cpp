@@ -92,7 +92,11 @@ Next BeginMarginStock(Program& p, const std::string& code) {
     if (m.FGS == 0) {
         p.market.KCD = code;
         p.series.DKR = BuildPriceFilePath(code, p.market.KD);
-        ReadMarginTable(p.rt.files, p.flags, p.series.DKR, m);
+        // A stock without a price file has no weeks to add to: it is passed over.
+        if (ReadMarginTable(p.rt.files, p.flags, p.series.DKR, m) != PriceFileResult::Done) {
+            m.FGS = 0;
+            return AdvanceToNextStock;
+        }
         p.app.modes.SFT = WeeklyRing;
         ReadPriceSeries(p.rt.files, p.flags, p.series.DKR, WeeklyRing, p.series.bars);
     }

@@ -23,7 +23,7 @@ void PushMarginWeek(MarginTable& m, int month, int day, float sell, float buy) {
 
 void SaveMarginWeeks(Program& p, int RC) {
     const MarginTable& m = p.series.margin;
-    WriteMarginTable(p.rt.files, p.flags, p.series.DKR, m);
+    if (WriteMarginTable(p.rt.files, p.flags, p.series.DKR, m) != PriceFileResult::Done) return;
     UpdateMasterRecord(p.rt.files, RC, [&](StockMasterRecord& r) {
         r.Set(mf::SU24, m.UN(MarginWeeks));
         r.Set(mf::SK24, m.KN(MarginWeeks));

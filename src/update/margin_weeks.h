@@ -11,7 +11,8 @@ struct Program;
 void PushMarginWeek(MarginTable& m, int month, int day, float sell, float buy);
 
 // Writes the 24 weeks of p.series.margin into the price file p.series.DKR and the newest week's
-// sell, buy and ratio (SU24, SK24, RT24) into master record RC.
+// sell, buy and ratio (SU24, SK24, RT24) into master record RC; a stock whose price file holds no
+// weeks gets neither.
 void SaveMarginWeeks(Program& p, int RC);
 
 }  // namespace zen

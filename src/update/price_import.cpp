@@ -176,6 +176,7 @@ Next ImportReceivedPrices(Program& p) {
     p.update.PAGE = 1;
     p.app.menus.MUP = 0;
     p.app.modes.KGUP = 0;
+    CloseReceivedFile(p);
     RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
     return AskReceivedPriceFile;
 }

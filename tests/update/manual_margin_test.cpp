@@ -48,6 +48,7 @@ TEST(TypedBalances, SeparatorsAndNumbers) {
 ImportScreen& MarginHome(ImportScreen& s, int managedFrom = 28) {
     auto stocks = Stocks(31);
     for (int J = managedFrom; J <= 31; ++J) stocks[static_cast<std::size_t>(J - 1)].SFLG = 1;
+    stocks[29].code = "1330";
     s.WriteMaster(stocks);
     for (int J = 28; J <= 31; ++J) {
         const std::string code = std::to_string(1300 + J);
@@ -150,6 +151,17 @@ TEST(ManualMargin, AnEmptyEntryAfterTheFirstStocksGoesOnToTheNext) {
     EXPECT_FALSE(s.Import("32{Enter}1108{Enter}{Enter}30{Enter}{Enter}"));
     EXPECT_SHOWS(s, 20, 1, "No.  31: 1331");
     EXPECT_EQ(s.Margin("1330").D1(MarginWeeks), 25);  // nothing of 30 stored
+}
+
+TEST(ManualMargin, AStockWithoutAPriceFileIsPassedOver) {
+    ImportScreen s;
+    MarginHome(s, 29);
+    std::filesystem::remove(s.HostPath("1329"));
+    const auto master = s.MasterRecordBytes(29);
+    EXPECT_FALSE(s.Import("32{Enter}1108{Enter}{Enter}29{Enter}"));
+    EXPECT_SHOWS(s, 20, 1, "No.  30: 1330");
+    EXPECT_FALSE(std::filesystem::exists(s.HostPath("1329")));
+    EXPECT_EQ(s.MasterRecordBytes(29), master);
 }
 
 // Several entries: twelve lines a screen, oldest first; [SPC] and [BS] type a line again, which

@@ -26,6 +26,7 @@ TEST(MarginImport, AWeekEntersTheBlocksOfTheStocksItNames) {
     for (int J = 28; J <= 36; ++J) stocks[static_cast<std::size_t>(J - 1)].SFLG = 1;
     stocks[27].BSUT = 1000;  // 1328: in thousands
     stocks[28].KETAJK = 2;   // 1329: as received
+    stocks[29].code = "1330";
     stocks[29].SFLG = 0;     // 1330: keeps no margin balances
     stocks[31].KETAJK = 2;   // 1332
     stocks[33].BSUT = 1;     // 1334: single shares, as received
