@@ -32,11 +32,14 @@ const std::string KD = "C:\\D2\\";
 
 std::string Code(int rc) { return std::to_string(1000 + rc); }
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 void WriteMarket(const fs::path& dir) {
     fs::remove_all(dir);
-    for (int k = 1; k <= 9; ++k) fs::create_directories(dir / "C" / "D2" / ("K" + std::to_string(k)));
+    for (int k = 1; k <= 9; ++k)
+        fs::create_directories(dir / "C" / "D2" / ("K" + std::to_string(k)));
     fs::create_directories(dir / "C" / "RECV");
     fs::create_directories(dir / "C" / "D1");  // the holdings' folder
     rt::DataHome home(dir);
@@ -61,7 +64,8 @@ void WriteMarket(const fs::path& dir) {
         r.Set(zen::mf::KETAJK, 0);
         r.Set(zen::mf::KETAJD, 3);
         files.Put(zen::MasterFile, rc);
-        zen::WritePriceSeries(files, flags, zen::BuildPriceFilePath(Code(rc), KD), zen::DailyRing, daily);
+        zen::WritePriceSeries(files, flags, zen::BuildPriceFilePath(Code(rc), KD), zen::DailyRing,
+                              daily);
     }
     files.Close(zen::MasterFile);
 }
@@ -71,7 +75,8 @@ std::string WriteDayFile(const fs::path& dir, int day) {
     const std::string name = "day2025" + std::to_string(1000 + day) + "g.txt";
     std::ofstream out(dir / "C" / "RECV" / name, std::ios::binary);
     for (int rc = 1; rc <= Stocks; ++rc)
-        out << "2025" << (1000 + day) << "," << Code(rc) << ",t,1010,1020,1000," << (1000 + rc % 50) << ",12345\r\n";
+        out << "2025" << (1000 + day) << "," << Code(rc) << ",t,1010,1020,1000," << (1000 + rc % 50)
+            << ",12345\r\n";
     return "\\" + name;
 }
 
@@ -113,7 +118,8 @@ double TimeReadAndWrite(zen::Program& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "zen-bench-received-import";
+    const fs::path dir =
+        argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "zen-bench-received-import";
     WriteMarket(dir);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
@@ -121,7 +127,8 @@ int main(int argc, char** argv) {
         rt::Runtime r(std::make_unique<rt::HeadlessBackend>(),
                       std::make_unique<rt::PinnedClock>(rt::DateTime{2025, 10, 20, 9, 30, 0}));
         auto p = OpenProgram(r);
-        // The best of a few rounds of each, taken in turns, so that a busy machine slows both alike.
+        // The best of a few rounds of each, taken in turns, so that a busy machine slows both
+        // alike.
         constexpr int Rounds = 5;
         double import = 1e9, alone = 1e9;
         TimeReadAndWrite(*p);  // warm the cache
@@ -131,9 +138,10 @@ int main(int argc, char** argv) {
             alone = std::min(alone, TimeReadAndWrite(*p));
         }
         const zen::ImportTally t = zen::CountTally(p->update.import);
-        std::printf("one-day import:     %6.3f s for %d lines (%.0f lines/s), %d stocks updated\n", import, Stocks,
-                    Stocks / import, t.stocks);
-        std::printf("  read + write:     %6.3f s alone; the import takes %.2f x that\n", alone, import / alone);
+        std::printf("one-day import:     %6.3f s for %d lines (%.0f lines/s), %d stocks updated\n",
+                    import, Stocks, Stocks / import, t.stocks);
+        std::printf("  read + write:     %6.3f s alone; the import takes %.2f x that\n", alone,
+                    import / alone);
     }
     fs::current_path(previous);
     fs::remove_all(dir);

@@ -76,7 +76,8 @@ void ShowDateKeyHelp(Program& p) {
     con.Color(7, 0);
     BlankAt(con, 18, 9 + e.COT, 14);
     if (p.market.RC > LastEndingDateRecord)
-        PrintAt(con, 20, 10 + e.COT, {{7, "次銘柄= "}, {4, "CR "}, {7, " 更新終了="}, {6, "[9,Enter]"}});
+        PrintAt(con, 20, 10 + e.COT,
+                {{7, "次銘柄= "}, {4, "CR "}, {7, " 更新終了="}, {6, "[9,Enter]"}});
     else
         PrintAt(con, 20, 10 + e.COT, {{7, "更新終了="}, {4, "CR  "}});
 }
@@ -94,7 +95,8 @@ LineEnd EnterMarginLineDate(Program& p) {
     con.Color(e.C1);
     const std::string A = EntryLineField(p, 4);
     e.NM_s[static_cast<std::size_t>(e.I)] = A;
-    if (A.empty()) return p.market.RC > LastEndingDateRecord ? LineEnd::NextStock : LineEnd::EndUpdate;
+    if (A.empty())
+        return p.market.RC > LastEndingDateRecord ? LineEnd::NextStock : LineEnd::EndUpdate;
     if (A == "9") return LineEnd::EndUpdate;
     if (!ReadMonthDay(A)) {
         con.Color(7, 0);
@@ -114,7 +116,8 @@ LineEnd EnterMarginBalances(Program& p, TypedBalances& typed) {
     for (;;) {
         con.Color(7, 0);
         if (RC > LastEndingBalanceRecord)
-            PrintAt(con, 20, 10 + e.COT, {{7, "次銘柄= "}, {4, "CR "}, {7, " 更新終了="}, {6, "[9,Enter]"}});
+            PrintAt(con, 20, 10 + e.COT,
+                    {{7, "次銘柄= "}, {4, "CR "}, {7, " 更新終了="}, {6, "[9,Enter]"}});
         else
             PrintAt(con, 35, 10 + e.COT, {{7, "更新終了= "}, {4, "CR  "}});
         con.Locate(35, Row(e));
@@ -126,7 +129,8 @@ LineEnd EnterMarginBalances(Program& p, TypedBalances& typed) {
         con.Color(e.C1);
         const std::string A = EntryLineField(p, 30);
         if (A == "9") return LineEnd::EndUpdate;
-        if (A.empty()) return RC > LastEndingBalanceRecord ? LineEnd::NextStock : LineEnd::EndUpdate;
+        if (A.empty())
+            return RC > LastEndingBalanceRecord ? LineEnd::NextStock : LineEnd::EndUpdate;
         const std::optional<TypedBalances> read = ReadTypedBalances(A);
         con.Color(7, 0);
         if (!read) {

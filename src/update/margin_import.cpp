@@ -31,7 +31,8 @@ namespace {
 void NoteNewestStoredWeek(Program& p) {
     rt::FileTable& files = p.rt.files;
     for (int n = 1; n <= p.market.IX; ++n) {
-        if (!AtSite(Site::MarginImportStartMasterRead, [&] { return files.TryGet(MasterFile, n); })) return;
+        if (!AtSite(Site::MarginImportStartMasterRead, [&] { return files.TryGet(MasterFile, n); }))
+            return;
         const StockMasterRecord record = MasterBuffer(files, MasterFile);
         const std::string code = record.Get(mf::CODE);
         p.tables.index.CD(1, n) = code;
@@ -46,7 +47,13 @@ void NoteNewestStoredWeek(Program& p) {
 
 void ShowMarginTemplate(Program& p, const std::string& YY) {
     PrintAt(p.rt.console, 20, 19,
-            {{6, "mar20"}, {6, YY}, {7, "1006"}, {6, "g.txt"}, {7, "; "}, {6, "黄色部"}, {7, "自動設定"}});
+            {{6, "mar20"},
+             {6, YY},
+             {7, "1006"},
+             {6, "g.txt"},
+             {7, "; "},
+             {6, "黄色部"},
+             {7, "自動設定"}});
 }
 
 // The month-day of the file: 3-4 digits ("407" is 0407). An entry with a separator or sign is
@@ -85,8 +92,8 @@ LineOutcome ImportReceivedMarginLine(Program& p, const std::vector<std::string>&
     rt::FileTable& files = p.rt.files;
     rt::Console& con = p.rt.console;
     const int J = p.market.RC;
-    const StockMasterRecord record =
-        AtSite(Site::MarginImportMasterRead, [&] { return ReadMasterRecord(files, MasterFile, J); });
+    const StockMasterRecord record = AtSite(Site::MarginImportMasterRead,
+                                            [&] { return ReadMasterRecord(files, MasterFile, J); });
     const std::string code = record.Get(mf::CODE);
     p.tables.index.CD(1, J) = code;
     p.tables.index.NA(1, J) = record.Get(mf::MEI);
@@ -106,8 +113,10 @@ LineOutcome ImportReceivedMarginLine(Program& p, const std::vector<std::string>&
             con.Color(4);
             PrintUsing(con, "&&####", {YY, line.month * 100 + line.day});
             outcome = LineOutcome::UpToDate;
-            if (IsNewerMarginWeek(static_cast<int>(m.M1(MarginWeeks)), static_cast<int>(m.D1(MarginWeeks)), line)) {
-                const MarginBalances b = ScaleMarginBalances(line, record.Get(mf::KETAJK), record.Get(mf::BSUT));
+            if (IsNewerMarginWeek(static_cast<int>(m.M1(MarginWeeks)),
+                                  static_cast<int>(m.D1(MarginWeeks)), line)) {
+                const MarginBalances b =
+                    ScaleMarginBalances(line, record.Get(mf::KETAJK), record.Get(mf::BSUT));
                 PushMarginWeek(m, line.month, line.day, b.sell, b.buy);
                 p.market.KCD = code;
                 p.series.DKR = DKR;

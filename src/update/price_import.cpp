@@ -39,7 +39,8 @@ std::string_view PromptMarketName(float SIJO) {
 // leaves the last ones shown.
 void ReadUpdatedDates(Program& p) {
     ImportState& s = p.update.import;
-    const bool read = AtSite(Site::ReceivedPriceFileAskMasterRead, [&] { return p.rt.files.TryGet(MasterFile, 1); });
+    const bool read = AtSite(Site::ReceivedPriceFileAskMasterRead,
+                             [&] { return p.rt.files.TryGet(MasterFile, 1); });
     if (!read) return;
     const StockMasterRecord record = MasterBuffer(p.rt.files, MasterFile);
     s.DT = record.Get(mf::DT);
@@ -49,7 +50,10 @@ void ReadUpdatedDates(Program& p) {
 void ShowPromptHeading(Program& p) {
     rt::Console& con = p.rt.console;
     const ImportState& s = p.update.import;
-    PrintAt(con, 4, 6, {{7, "★ 受信データ利用で"}, {5, PromptMarketName(p.market.SIJO)}, {7, "日足/週足データを一括更新します"}});
+    PrintAt(con, 4, 6,
+            {{7, "★ 受信データ利用で"},
+             {5, PromptMarketName(p.market.SIJO)},
+             {7, "日足/週足データを一括更新します"}});
     PrintAt(con, 16, 10, 5, "日足:");
     con.Color(6);
     PrintUsing(con, "######", {s.DT});
@@ -70,7 +74,9 @@ std::optional<int> AskFileKind(Program& p) {
         const int key = p.rt.keyboard.WaitKey();
         if (key == rt::key::Esc) return std::nullopt;
         if (key == rt::key::Enter) return OneDay;
-        if (key > 0 && key < 128 && std::string_view("03456789,./*-+").find(static_cast<char>(key)) != std::string_view::npos)
+        if (key > 0 && key < 128 &&
+            std::string_view("03456789,./*-+").find(static_cast<char>(key)) !=
+                std::string_view::npos)
             continue;
         return key == '1' ? OneDay : key == '2' ? OneWeek : 0;
     }
@@ -83,9 +89,15 @@ void ShowKindTemplate(Program& p, int DSE, const std::string& YY) {
     if (week) PrintAt(con, 32, 12, 15, "1週分=[2]");
     if (DSE == OneDay || week) PrintAt(con, 53, 12, 6, week ? "2" : "1");
     PrintAt(con, 40, 17,
-            {{6, week ? "dwk20" : "day20"}, {6, YY}, {7, week ? "1023" : "0605"}, {6, "g.txt"}, {7, "; "},
-             {6, "黄色部"}, {7, "自動設定"}});
-    PrintAt(con, 16, 14, 5, week ? "受信データ:月日 (例  605 or 1023) ⇒ " : "受信データ:月日 (例  605 or 1021) ⇒ ");
+            {{6, week ? "dwk20" : "day20"},
+             {6, YY},
+             {7, week ? "1023" : "0605"},
+             {6, "g.txt"},
+             {7, "; "},
+             {6, "黄色部"},
+             {7, "自動設定"}});
+    PrintAt(con, 16, 14, 5,
+            week ? "受信データ:月日 (例  605 or 1023) ⇒ " : "受信データ:月日 (例  605 or 1021) ⇒ ");
 }
 
 // The month-day: 1-4 digits (a separator or sign, a letter, none or more than four are asked
@@ -120,8 +132,10 @@ std::optional<bool> ConfirmFile(Program& p, int DSE) {
             BlankAt(con, 41, 17, 18);
             return false;
         }
-        if (key == rt::key::End && DSE == OneDay) p.update.FWE = 1;
-        else if (key != rt::key::Enter) continue;
+        if (key == rt::key::End && DSE == OneDay)
+            p.update.FWE = 1;
+        else if (key != rt::key::Enter)
+            continue;
         con.Color(7, 0);
         ClearRows(con, 20, 1);
         return true;
@@ -159,7 +173,8 @@ std::optional<Next> FinishReceivedPriceLine(Program& p) {
 Next ReadReceivedPriceLines(Program& p) {
     const ReceivedCodeLookup codes(p.tables.index, p.market.IX);
     while (const std::optional<std::vector<std::string>> items = NextReceivedLine(p)) {
-        if (ImportReceivedPriceLine(p, *items, codes) == PriceLineStep::Shown) ShowImportProgress(p);
+        if (ImportReceivedPriceLine(p, *items, codes) == PriceLineStep::Shown)
+            ShowImportProgress(p);
         if (std::optional<Next> next = FinishReceivedPriceLine(p)) return *next;
         p.rt.keyboard.PresentThrottled();
     }

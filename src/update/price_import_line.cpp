@@ -63,10 +63,12 @@ PriceLineStep ImportReceivedPriceLine(Program& p, std::span<const std::string> i
     p.app.modes.SFT = DailyRing;
     PriceSeries& bars = p.series.bars;
     // A ring whose newest position is damaged reads as no bars: writing it whole would lose them.
-    if (ReadPriceSeries(files, p.flags, p.series.DKR, DailyRing, bars) == PriceFileResult::DamagedHeader)
+    if (ReadPriceSeries(files, p.flags, p.series.DKR, DailyRing, bars) ==
+        PriceFileResult::DamagedHeader)
         return Passed(p, LineOutcome::PassedOver);
     if (s.KDT <= bars.MD(IA)) return Passed(p, LineOutcome::UpToDate);
-    const std::optional<ReceivedBar> bar = ReceivedDailyBar(line, s.KDT, KETAJK, KETAJD, bars.F(IA));
+    const std::optional<ReceivedBar> bar =
+        ReceivedDailyBar(line, s.KDT, KETAJK, KETAJD, bars.F(IA));
     if (!bar) return Passed(p, LineOutcome::Unreadable);
 
     PushNewest(bars, {bar->MD, bar->O, bar->H, bar->L, bar->F, bar->D});

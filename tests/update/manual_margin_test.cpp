@@ -69,7 +69,7 @@ TEST(ManualMargin, OneCommonDateAddsTheWeekAsTyped) {
         {"1200,3400", 1200, 3400, 3400.0f / 1200},
         {"1200.3400", 1200, 3400, 3400.0f / 1200},
         {"12.5,30", 12.5f, 30, 30 / 12.5f},
-        {"0,500", 1, 500, 500},     // a sell balance of 0 is stored as 1
+        {"0,500", 1, 500, 500},            // a sell balance of 0 is stored as 1
         {"9,1200", 9, 1200, 1200.0f / 9},  // only a lone 9 ends the update
         {"1200 3400{Enter}1200,3400", 1200, 3400, 3400.0f / 1200},  // asked again
     };
@@ -176,10 +176,12 @@ TEST(ManualMargin, SeveralEntriesKeepEachWeekOnce) {
     keys += "1228{Enter}11,21{Enter}{Enter}";
     keys += "1229{Enter}31,41{Enter}{BS}1229{Enter}32,42{Enter}{Enter}";
     keys += "1332{Enter}";  // no month 13: the line again
-    for (int d = 1; d <= 10; ++d) keys += std::to_string(100 + d) + "{Enter}" + std::to_string(d) + ",5{Enter}{Enter}";
+    for (int d = 1; d <= 10; ++d)
+        keys += std::to_string(100 + d) + "{Enter}" + std::to_string(d) + ",5{Enter}{Enter}";
     EXPECT_FALSE(s.Import(keys));
     EXPECT_SHOWS(s, 11, 21, "(完了は CR, さらに更新が必要なら [+] & CR で終了) ");
-    EXPECT_EQ(test::FileBytes(s.HostPath("1328")).size(), test::FileBytes(s.HostPath("1329")).size());
+    EXPECT_EQ(test::FileBytes(s.HostPath("1328")).size(),
+              test::FileBytes(s.HostPath("1329")).size());
     EXPECT_EQ(s.Margin("1328").D1(MarginWeeks), 25);  // nothing saved before the end
     EXPECT_FALSE(s.Import(keys + "{Enter}"));
     const MarginTable m = s.Margin("1328");
@@ -201,7 +203,8 @@ TEST(ManualMargin, PlusSavesTheScreenAndStartsAnotherForTheSameStock) {
     ImportScreen s;
     MarginHome(s);
     std::string keys = "32{Enter}2{Enter}28{Enter}";
-    for (int d = 1; d <= 12; ++d) keys += std::to_string(100 + d) + "{Enter}" + std::to_string(d) + ",5{Enter}{Enter}";
+    for (int d = 1; d <= 12; ++d)
+        keys += std::to_string(100 + d) + "{Enter}" + std::to_string(d) + ",5{Enter}{Enter}";
     EXPECT_FALSE(s.Import(keys + "+{Enter}"));
     EXPECT_EQ(s.Margin("1328").D1(MarginWeeks), 12);
     EXPECT_EQ(s.P().market.RC, 28);

@@ -27,9 +27,9 @@ TEST(MarginImport, AWeekEntersTheBlocksOfTheStocksItNames) {
     stocks[27].BSUT = 1000;  // 1328: in thousands
     stocks[28].KETAJK = 2;   // 1329: as received
     stocks[29].code = "1330";
-    stocks[29].SFLG = 0;     // 1330: keeps no margin balances
-    stocks[31].KETAJK = 2;   // 1332
-    stocks[33].BSUT = 1;     // 1334: single shares, as received
+    stocks[29].SFLG = 0;    // 1330: keeps no margin balances
+    stocks[31].KETAJK = 2;  // 1332
+    stocks[33].BSUT = 1;    // 1334: single shares, as received
     s.WriteMaster(stocks);
     for (int J = 28; J <= 35; ++J) {
         const std::string code = std::to_string(1300 + J);
@@ -39,11 +39,11 @@ TEST(MarginImport, AWeekEntersTheBlocksOfTheStocksItNames) {
     }
     const MarginTable before = s.Margin("1328");
     s.WriteReceived("mar20260108g.txt",
-                    {Line("1328", "20260108", "12000", "30000"), Line("1329", "20260108", "5000", "0"),
-                     Line("1330", "20260108", "1", "1"), Line("1331", "20260205", "1", "1"),
-                     Line("1332", "20260108", "0", "700"), Line("1333", "20260108", "1", "1"),
-                     Line("1334", "20260108", "5000", "6000"), Line("9999", "20260108", "1", "1"),
-                     Line("1335", "20251225", "1", "1")});
+                    {Line("1328", "20260108", "12000", "30000"),
+                     Line("1329", "20260108", "5000", "0"), Line("1330", "20260108", "1", "1"),
+                     Line("1331", "20260205", "1", "1"), Line("1332", "20260108", "0", "700"),
+                     Line("1333", "20260108", "1", "1"), Line("1334", "20260108", "5000", "6000"),
+                     Line("9999", "20260108", "1", "1"), Line("1335", "20251225", "1", "1")});
     const auto unchanged = [&](const char* code) { return test::FileBytes(s.HostPath(code)); };
     const auto f1330 = unchanged("1330"), f1331 = unchanged("1331"), f1335 = unchanged("1335");
     EXPECT_FALSE(s.Import("31{Enter}108{Enter}{Enter}"));
@@ -127,7 +127,8 @@ TEST(MarginImport, AMissingFileIsToldAndTheDateAskedAgain) {
     s.WriteMaster(Stocks(28));
     s.Received();
     EXPECT_FALSE(s.Import("31{Enter}407{Enter}{Enter}"));
-    EXPECT_SHOWS(s, 4, 22, "ファイル \\RECV\\mar20260407g.txt なし．正しいファイル名を再入力．確認=[SPC]");
+    EXPECT_SHOWS(s, 4, 22,
+                 "ファイル \\RECV\\mar20260407g.txt なし．正しいファイル名を再入力．確認=[SPC]");
     EXPECT_FALSE(s.Import("31{Enter}407{Enter}{Enter}{SPC}"));
     EXPECT_SHOWS(s, 20, 15, "更新月日(例: 407 or 1006) ⇒ ");
     EXPECT_SHOWS(s, 4, 22, "        ");

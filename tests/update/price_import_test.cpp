@@ -62,30 +62,39 @@ TEST(PriceImportLine, RulesInTheStockItNames) {
         {"an exempt code of class n in Prime", 1, "20260106,6439,n,500,510,490,505,1000", 28,
          LineOutcome::Updated, 500, 510, 490, 505, 1000},
         {"class n in Prime", 1, "20260106,6440,n,500,510,490,505,1000", 0, LineOutcome::PassedOver},
-        {"class n in Growth", 3, "20260106,6440,n,500,510,490,505,1000", 29, LineOutcome::Updated, 500, 510,
-         490, 505, 1000},
+        {"class n in Growth", 3, "20260106,6440,n,500,510,490,505,1000", 29, LineOutcome::Updated,
+         500, 510, 490, 505, 1000},
         {"class n without an open in Growth", 3, "20260106,6440,n,0,510,490,505,1000", 0,
          LineOutcome::PassedOver},
-        {"no open: four prices at the last close, no volume", 1, "20260106,6440,t,0,510,490,505,1000", 29,
-         LineOutcome::Updated, 1000, 1000, 1000, 1000, 0},
-        {"code 0 is the Nikkei series", 1, "20260106,0,i,38000,38200,37900,38100,5", 1, LineOutcome::Updated,
-         38000, 38200, 37900, 38100, 5},
-        {"code 10 is the TOPIX series", 1, "20260106,10,i,2700,2710,2690,2705,7", 2, LineOutcome::Updated, 2700,
-         2710, 2690, 2705, 7},
-        {"an index line of another code", 1, "20260106,11,i,2700,2710,2690,2705,7", 0, LineOutcome::PassedOver},
-        {"digits by value", 1, "20260106,130,t,90,91,89,90,1", 30, LineOutcome::Updated, 90, 91, 89, 90, 1},
-        {"a letter code exactly", 1, "20260106,285A,t,90,91,89,90,1", 31, LineOutcome::Updated, 90, 91, 89, 90,
-         1},
-        {"another letter is another stock", 1, "20260106,285B,t,90,91,89,90,1", 0, LineOutcome::Unregistered},
+        {"no open: four prices at the last close, no volume", 1,
+         "20260106,6440,t,0,510,490,505,1000", 29, LineOutcome::Updated, 1000, 1000, 1000, 1000, 0},
+        {"code 0 is the Nikkei series", 1, "20260106,0,i,38000,38200,37900,38100,5", 1,
+         LineOutcome::Updated, 38000, 38200, 37900, 38100, 5},
+        {"code 10 is the TOPIX series", 1, "20260106,10,i,2700,2710,2690,2705,7", 2,
+         LineOutcome::Updated, 2700, 2710, 2690, 2705, 7},
+        {"an index line of another code", 1, "20260106,11,i,2700,2710,2690,2705,7", 0,
+         LineOutcome::PassedOver},
+        {"digits by value", 1, "20260106,130,t,90,91,89,90,1", 30, LineOutcome::Updated, 90, 91, 89,
+         90, 1},
+        {"a letter code exactly", 1, "20260106,285A,t,90,91,89,90,1", 31, LineOutcome::Updated, 90,
+         91, 89, 90, 1},
+        {"another letter is another stock", 1, "20260106,285B,t,90,91,89,90,1", 0,
+         LineOutcome::Unregistered},
         {"the day already stored", 1, "20260105,7207,t,90,91,89,90,1", 0, LineOutcome::UpToDate},
-        {"shift 1: a half away from zero", 1, "20260106,7203,t,1225,1234,1215,1234,9", 32, LineOutcome::Updated,
-         123, 123, 122, 123, 9},
-        {"volume unit 0", 1, "20260106,7204,t,1,1,1,1,123456", 33, LineOutcome::Updated, 1, 1, 1, 1, 123.456f},
-        {"volume unit 1", 1, "20260106,7205,t,1,1,1,1,123456", 34, LineOutcome::Updated, 1, 1, 1, 1, 1.23456f},
-        {"volume unit 2", 1, "20260106,7206,t,1,1,1,1,123456", 35, LineOutcome::Updated, 1, 1, 1, 1, 1234.56f},
-        {"volume unit 3", 1, "20260106,7207,t,1,1,1,1,123456", 36, LineOutcome::Updated, 1, 1, 1, 1, 123456},
-        {"a code that is no code is never 0", 1, "20260106,ABC,t,1,1,1,1,1", 0, LineOutcome::Unreadable},
-        {"a price that is no whole number", 1, "20260106,7207,t,1.5,1,1,1,1", 0, LineOutcome::Unreadable},
+        {"shift 1: a half away from zero", 1, "20260106,7203,t,1225,1234,1215,1234,9", 32,
+         LineOutcome::Updated, 123, 123, 122, 123, 9},
+        {"volume unit 0", 1, "20260106,7204,t,1,1,1,1,123456", 33, LineOutcome::Updated, 1, 1, 1, 1,
+         123.456f},
+        {"volume unit 1", 1, "20260106,7205,t,1,1,1,1,123456", 34, LineOutcome::Updated, 1, 1, 1, 1,
+         1.23456f},
+        {"volume unit 2", 1, "20260106,7206,t,1,1,1,1,123456", 35, LineOutcome::Updated, 1, 1, 1, 1,
+         1234.56f},
+        {"volume unit 3", 1, "20260106,7207,t,1,1,1,1,123456", 36, LineOutcome::Updated, 1, 1, 1, 1,
+         123456},
+        {"a code that is no code is never 0", 1, "20260106,ABC,t,1,1,1,1,1", 0,
+         LineOutcome::Unreadable},
+        {"a price that is no whole number", 1, "20260106,7207,t,1.5,1,1,1,1", 0,
+         LineOutcome::Unreadable},
         {"month 13", 1, "20261306,7207,t,1,1,1,1,1", 0, LineOutcome::BadDate},
     };
     const std::vector<FixtureStock> stocks = RuleStocks();
@@ -230,15 +239,21 @@ TEST(PriceImport, ThePrompt) {
     EXPECT_EQ(s.Fg(33, 10), 7);
     EXPECT_SHOWS(s, 16, 12, "更新：1日分=[1] 1週分=[2] (CR=1)  ⇒ ");
     // Keys that name no kind are ignored.
-    EXPECT_FALSE(s.Import("0" "3,"));
+    EXPECT_FALSE(
+        s.Import("0"
+                 "3,"));
     EXPECT_SHOWS(s, 16, 14, std::string(30, ' '));
-    EXPECT_FALSE(s.Import("0" "1"));
+    EXPECT_FALSE(
+        s.Import("0"
+                 "1"));
     EXPECT_EQ(s.Fg(22, 12), 15);
     EXPECT_SHOWS(s, 53, 12, "1");
     EXPECT_SHOWS(s, 40, 17, "day20260605g.txt; 黄色部自動設定");
     EXPECT_EQ(s.Fg(47, 17), 7);
     EXPECT_SHOWS(s, 16, 14, "受信データ:月日 (例  605 or 1021) ⇒ ");
-    EXPECT_FALSE(s.Import("0" "2"));
+    EXPECT_FALSE(
+        s.Import("0"
+                 "2"));
     EXPECT_EQ(s.Fg(32, 12), 15);
     EXPECT_SHOWS(s, 40, 17, "dwk20261023g.txt");
     EXPECT_SHOWS(s, 16, 14, "受信データ:月日 (例  605 or 1023) ⇒ ");
@@ -280,7 +295,8 @@ TEST(PriceImport, AMissingFileOrFolderIsToldAndAskedAgain) {
         s.Received();
         EXPECT_FALSE(s.Run("010107{Enter}{Enter}", Screen::UpdateMenu));
         const std::string path = std::string(folder) + "\\day20260107g.txt";
-        EXPECT_SHOWS(s, 4, 22, "ファイル " + path + " なし．正しいファイル名を再入力．確認=[SPC]") << folder;
+        EXPECT_SHOWS(s, 4, 22, "ファイル " + path + " なし．正しいファイル名を再入力．確認=[SPC]")
+            << folder;
         EXPECT_EQ(s.Fg(4, 22), 6);
         EXPECT_EQ(s.Fg(13, 22), 5);
         EXPECT_FALSE(s.Run("010107{Enter}{Enter}{SPC}", Screen::UpdateMenu));
