@@ -115,7 +115,8 @@ HardCopyResult HardCopy::Copy() {
     }
     result.picture = picture;
 
-    const std::string printer = DefaultPrinter();
+    result.printer = DefaultPrinter();
+    const std::string& printer = result.printer;
     if (printer.empty()) {
         result.problem = "no default printer; the copy is kept in " + picture.string();
         return result;

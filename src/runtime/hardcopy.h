@@ -11,8 +11,12 @@ namespace rt {
 
 struct HardCopyResult {
     std::filesystem::path picture;  // empty when it could not be written
+    std::string printer;            // the default printer, empty when none is set up
     bool printed = false;           // handed to the printer spooler, which accepted it
     std::string problem;            // why not, when not written or not printed
+
+    // The copy is made: the picture is written and, when a printer is set up, it took the copy.
+    bool Done() const { return !picture.empty() && (printer.empty() || printed); }
 };
 
 class HardCopy {

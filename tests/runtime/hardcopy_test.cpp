@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fake_spooler.h"
 #include "png_decode.h"
 #include "runtime/clock.h"
 #include "runtime/hardcopy.h"
@@ -46,26 +47,6 @@ TEST(HardCopyTest, NotPrintingIsReportedNeverSilent) {
     }
 }
 
-// Stand-ins for the spooler's commands, found first on the search path while a test runs.
-class FakeSpooler {
-public:
-    FakeSpooler(const std::filesystem::path& bin, int lpExit) : oldPath_(std::getenv("PATH")) {
-        std::filesystem::create_directories(bin);
-        Script(bin / "lpstat", "echo 'system default destination: Office'");
-        Script(bin / "lp", "printf '%s\\n' \"$@\" > '" + (bin / "lp.args").string() + "'; exit " +
-                               std::to_string(lpExit));
-        setenv("PATH", (bin.string() + ":" + oldPath_).c_str(), 1);
-    }
-    ~FakeSpooler() { setenv("PATH", oldPath_.c_str(), 1); }
-
-private:
-    static void Script(const std::filesystem::path& file, const std::string& body) {
-        std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
-        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    }
-    std::string oldPath_;
-};
-
 TEST(HardCopyTest, TheCopyIsHandedToTheDefaultPrinter) {
     TempHome home;
     FakeSpooler spooler(home.path / "bin", 0);
@@ -75,6 +56,8 @@ TEST(HardCopyTest, TheCopyIsHandedToTheDefaultPrinter) {
     HardCopy copy{surface, clock, home.path};
     const HardCopyResult result = copy.Copy();
     EXPECT_TRUE(result.printed) << result.problem;
+    EXPECT_EQ(result.printer, "Office");
+    EXPECT_TRUE(result.Done());
     std::ifstream args(home.path / "bin" / "lp.args");
     std::stringstream text;
     text << args.rdbuf();
@@ -91,6 +74,21 @@ TEST(HardCopyTest, ARefusingPrinterIsReported) {
     EXPECT_FALSE(result.printed);
     EXPECT_NE(result.problem.find("Office"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(result.picture));
+    EXPECT_FALSE(result.Done());
+}
+
+// Without a printer the picture is the copy.
+TEST(HardCopyTest, WithoutAPrinterThePictureIsTheCopy) {
+    TempHome home;
+    FakeSpooler spooler(home.path / "bin", std::nullopt);
+    Surface surface;
+    PinnedClock clock({2026, 1, 2, 3, 4, 5});
+    HardCopy copy{surface, clock, home.path};
+    const HardCopyResult result = copy.Copy();
+    EXPECT_TRUE(result.printer.empty());
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(std::filesystem::exists(result.picture));
+    EXPECT_TRUE(result.Done());
 }
 
 // The spooler's command gets the pipe as its standard output and nothing more: an extra copy of
@@ -129,6 +127,7 @@ TEST(HardCopyTest, AHomeThatCannotHoldThePrintFolderIsReported) {
     EXPECT_TRUE(result.picture.empty());
     EXPECT_FALSE(result.printed);
     EXPECT_FALSE(result.problem.empty());
+    EXPECT_FALSE(result.Done());
 }
 
 }  // namespace
