@@ -6,11 +6,14 @@
 #include "app/menus.h"
 #include "app/pending_screen.h"
 #include "chart/pipeline/reverse_watch_count.h"
+#include "chart/screens/average_periods.h"
 #include "chart/screens/chart_menu.h"
 #include "chart/screens/go_to_stock.h"
 #include "chart/screens/stock_list.h"
+#include "chart/tools/screens/close_lines.h"
 #include "chart/tools/screens/financial_summary_screen.h"
 #include "chart/tools/screens/point_and_figure_screen.h"
+#include "chart/tools/screens/tools_menu.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "portfolio/holdings_menu.h"
@@ -53,9 +56,10 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartMenu, ShowChartMenu);
     t.Set(Screen::ChartNextStock, ShowNextStock);
     t.Set(Screen::ChartPreviousStock, ShowPreviousStock);
+    t.Set(Screen::ChartAveragePeriods, ChangeAveragePeriods);
     t.Set(Screen::MarketChange, SwitchMarket);
-    t.Set(Screen::ChartToolsMenu, Pending<"副メニュー", Screen::ChartMenu>);
-    t.Set(Screen::KestrovaCloseLines, Pending<"終値動意線", Screen::ChartMenu>);
+    t.Set(Screen::ChartToolsMenu, ShowChartToolsMenu);
+    t.Set(Screen::KestrovaCloseLines, ShowKestrovaCloseLines);
     t.Set(Screen::FinancialSummary, ShowFinancialSummary);
     t.Set(Screen::ChartSidePanelsRestore, RestoreChartSidePanelsAtMenu);
     t.Set(Screen::ChartPointAndFigure, DrawPointAndFigure);

@@ -1,9 +1,7 @@
 #pragma once
 // The chart screen's state: its modes, the working copy of the bars it computes on, the per-bar
-// work tables, the results later stages and panels read, the signal counters and the RCI cache.
-// Tables are indexed by bar number (1..150, 150 the newest; 0 and 151 exist because the
-// computation touches them); per-stock tables by registration number (1..6000). An index
-// outside a table is the runtime's error 9, never a stray write into the next table.
+// work tables, the results later stages and panels read, the signal counters, the RCI cache and
+// the state of the chart tools the computation calls (chart_tables.h gives the tables' bounds).
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -11,17 +9,12 @@
 
 #include "program/chart_panels_state.h"
 #include "program/chart_sink.h"
+#include "program/chart_tables.h"
+#include "program/chart_tools_state.h"
 #include "runtime/graphics.h"
-#include "store/bounded_table.h"
-#include "store/price_series.h"
 #include "store/stock_master.h"
-#include "store/stock_tables.h"
 
 namespace zen {
-
-using BarTable = FixedTable<float, IA + 1>;
-using BarInts = FixedTable<std::int16_t, IA + 1>;
-using StockTable = FixedTable<float, IDX>;
 
 // The bars the chart works on. The chart copies the stock's series here before it computes,
 // because it replaces closes of 0 for drawing and those replacements must never reach a series
@@ -70,7 +63,9 @@ struct ChartState {
     int RCIG = 0;      // lower pane shows the RCI lines
     int SCHART = 0;    // margin balance bars on show
     int ECP = 0;       // financial summary on show
-    int HIGP = 0, HIGE = 0, HIGPS = 0, WHIGE = 0;  // Kestrova wick-candle modes
+    // The Kestrova chart's close movement lines: HIGE asks for them, HIGP marks them drawn on
+    // this drawing, WHIGE drawn on weekly bars, HIGPS drawn before the margin bars came on show.
+    int HIGP = 0, HIGE = 0, HIGPS = 0, WHIGE = 0;
     int MSDS = 0;      // Kestrova candles on show: no breakout pass
     int STKF = 0;      // holding profit already computed for this stock
     int RTUP = 0;      // a typed current bar is on show
@@ -139,6 +134,8 @@ struct ChartState {
     RciCache rciCache;
     ReverseWatchState reverseWatch;
     StochasticsState stochastics;
+    KestrovaState kestrova;
+    BreakPanelState breakPanel;
 
     void ClearSignals() {
         USIGN = 0;

@@ -26,6 +26,7 @@ namespace zen {
     X(ChartMenu) \
     X(ChartNextStock)  /* Enter on the chart: the next registration number or list entry */ \
     X(ChartPreviousStock)  /* [BS] on the chart: the previous one */ \
+    X(ChartAveragePeriods)  /* the average periods changed and the chart drawn again */ \
     X(MarketChange)  /* the offer of the other markets, from the chart's or the correction's stock prompt */ \
     /* Chart tools */ \
     X(ChartToolsMenu) \

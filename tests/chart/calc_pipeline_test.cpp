@@ -73,9 +73,10 @@ protected:
         auto b = files.Buffer(1);
         return Bytes(b.begin(), b.begin() + MasterRecordLength);
     }
-    void Run(ChartSink& sink, const ChartInputs& in) {
+    void Run(ChartSink& sink, const ChartInputs& in, int MAVORT = 0) {
         ChartState c;
         c.sink = &sink;
+        c.MAVORT = MAVORT;
         LivelyBars(c);
         ChartRun run{c, in, files, {}, nullptr, nullptr};
         ComputeAndDrawChart(run);
@@ -87,47 +88,62 @@ protected:
     std::string state;
 };
 
-TEST_F(ChartPipeline, DrawnAndUndrawnChartsStoreTheSameBytes) {
+// Both ways of drawing the price panel, each with the chart tools the computation calls: the
+// Kestrova chart, the three-line break and the kagi line.
+class DrawnOrNot : public ChartPipeline, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DrawnOrNot, DrawnAndUndrawnChartsStoreTheSameBytes) {
     const ChartInputs in = test::DailyInputs();
     RecordingSink drawn;
-    Run(drawn, in);
+    Run(drawn, in, GetParam());
     const Bytes withDrawing = Record30();
     EXPECT_GT(drawn.calls, 500);
     NullSink none;
-    Run(none, in);
+    Run(none, in, GetParam());
     EXPECT_EQ(Record30(), withDrawing);
 }
 
-TEST_F(ChartPipeline, RunWithoutPicturesStoresWhatTheRunWithPicturesStores) {
+TEST_P(DrawnOrNot, RunWithoutPicturesStoresWhatTheRunWithPicturesStores) {
     ChartInputs in = test::DailyInputs();
     in.AT = 1;
-    in.JDISP = 1;
-    RecordingSink drawn;
-    Run(drawn, in);
-    const Bytes withPictures = Record30();
-    in.JDISP = 0;
-    NullSink none;
-    Run(none, in);
-    EXPECT_EQ(Record30(), withPictures);
+    for (int JDISP : {1, 2}) {
+        in.JDISP = JDISP;
+        RecordingSink drawn;
+        Run(drawn, in, GetParam());
+        const Bytes withPictures = Record30();
+        in.JDISP = 0;
+        NullSink none;
+        Run(none, in, GetParam());
+        EXPECT_EQ(Record30(), withPictures) << JDISP;
+    }
 }
 
 // The window's own sink: everything it draws lands on the surface, and the record is the one the
 // undrawn computation stores.
-TEST_F(ChartPipeline, ChartOnTheWindowStoresWhatTheUndrawnChartStores) {
+TEST_P(DrawnOrNot, ChartOnTheWindowStoresWhatTheUndrawnChartStores) {
     const ChartInputs in = test::DailyInputs();
     rt::Runtime window;
     ConsoleState console;
     ConsoleSink onWindow(window, console, {});
-    Run(onWindow, in);
+    Run(onWindow, in, GetParam());
     const Bytes drawn = Record30();
     int painted = 0;
     for (int y = 30; y <= 286; ++y)
         for (int x = 53; x <= 550; ++x) painted += window.surface.At(x, y) != 0;
     EXPECT_GT(painted, 1000);
+    int panel = 0;  // the break panel and its kagi line
+    for (int y = 30; y <= 221; ++y)
+        for (int x = 601; x <= 795; ++x) panel += window.surface.At(x, y) != 0;
+    EXPECT_GT(panel, 100);
     NullSink none;
-    Run(none, in);
+    Run(none, in, GetParam());
     EXPECT_EQ(Record30(), drawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawnOrNot, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::string(row.param != 0 ? "Kestrova" : "Candles");
+                         });
 
 // The RCI pane in place of the lower pane: its labels with both periods, and the newest short RCI
 // stored as the whole chart stores it.

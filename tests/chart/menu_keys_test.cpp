@@ -161,13 +161,15 @@ TEST_F(ChartKeys, LeavingForAnotherStockClearsThePanes) {
     EXPECT_TRUE(MenuReads(24, "4)RCI"));
 }
 
-TEST_F(ChartKeys, ToolKeysShowTheirNoticeAndComeBack) {
+// "7" opens the tools menu and Tab on the Kestrova chart draws its close movement lines.
+TEST_F(ChartKeys, ToolKeysOpenTheToolsMenuAndTheCloseMovementLines) {
     EXPECT_FALSE(Chart(7, "7"));
-    EXPECT_NE(s.Row(21).find("はこの版ではまだ使えません"), std::string::npos);
-    EXPECT_FALSE(Chart(7, "7{SPC}"));
+    EXPECT_EQ(s.At(2, 23, 6), "0)印刷");
+    EXPECT_FALSE(Chart(7, "76"));
     EXPECT_TRUE(MenuReads(0, "1)SKIV"));
     EXPECT_FALSE(s.Run("0" + MenuHome::ChartKeys(7) + "{Tab}", ShowMainMenu));
-    EXPECT_NE(s.Row(21).find("終値動意線"), std::string::npos);
+    EXPECT_EQ(s.C().HIGP, 1);
+    EXPECT_TRUE(MenuReads(0, "1)SKIV"));
 }
 
 TEST_F(ChartKeys, TwoGoesToTheListAndNineToTheMainMenu) {

@@ -26,15 +26,13 @@ void TakeAveragePeriods(ChartState& c, const ChartInputs& in) {
     }
 }
 
-namespace {
+int PeriodBars(float period) { return std::clamp(static_cast<int>(period), 1, 149); }
 
-// Whole bars a period covers, within the 150 bars of a series; a period below one bar is
-// taken as one, so a broken setting cannot divide by zero or leave the tables.
-int Bars(float period) { return std::clamp(static_cast<int>(period), 1, 149); }
+namespace {
 
 void VolumeAverage(ChartState& c, float period, BarTable& out) {
     const auto& D = c.bars.D;
-    const int n = Bars(period);
+    const int n = PeriodBars(period);
     const float p = static_cast<float>(n);
     float sum = 0;
     for (int I = 1; I <= n; ++I) sum += D[I];
@@ -60,7 +58,7 @@ void ComputePriceAverages(ChartState& c) {
         for (int I = 1; I <= n; ++I) s += F[I];
         return s;
     };
-    const int ns = Bars(c.MSL), nm = Bars(c.LL), nl = Bars(c.LFL);
+    const int ns = PeriodBars(c.MSL), nm = PeriodBars(c.LL), nl = PeriodBars(c.LFL);
     const float ps = static_cast<float>(ns), pm = static_cast<float>(nm), pl = static_cast<float>(nl);
     float s = sumOf(ns);
     for (int I = ns + 1; I <= 150; ++I) {
@@ -120,7 +118,7 @@ void DrawAveragesAndBands(ChartState& c) {
             s.Line(Dev(x1), Dev(y[I - 1]), Dev(x1 + 5), Dev(y[I]), colour, style);
         }
     };
-    auto from = [](float period) { return std::max(Bars(period) + 2, 52); };
+    auto from = [](float period) { return std::max(PeriodBars(period) + 2, 52); };
     segments(c.MS, from(c.MSL), 13, LineStyle::Solid);
     segments(c.ML, from(c.LL), 7, LineStyle::Solid);
     segments(c.L3, from(c.LFL), 9, LineStyle::Solid);

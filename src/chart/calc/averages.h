@@ -6,6 +6,10 @@
 
 namespace zen {
 
+// Whole bars a period covers, within the 150 bars of a series; a period below one bar is taken
+// as one, so a broken setting cannot divide by zero or leave the tables.
+int PeriodBars(float period);
+
 // MSL, LL, LFL from the daily or weekly settings.
 void TakeAveragePeriods(ChartState& c, const ChartInputs& in);
 

@@ -11,11 +11,12 @@
 #include "chart/calc/ichimoku.h"
 #include "chart/calc/oscillators.h"
 #include "chart/calc/rci.h"
-#include "chart/tools/pending_tools.h"
+#include "chart/tools/kestrova.h"
 #include "chart/tools/reverse_watch.h"
 #include "chart/tools/side_panel_restore.h"
 #include "chart/tools/signal_summary.h"
 #include "chart/tools/stochastics.h"
+#include "chart/tools/three_line_break.h"
 #include "chart/tools/volatility.h"
 #include "runtime/clock.h"
 #include "runtime/files.h"
@@ -98,18 +99,11 @@ void DrawAveragesAndBollinger(ChartRun& run) {
     if (run.in.DrawsCandles()) DrawAveragesAndBands(c);
 }
 
-// The Kestrova chart takes the price panel in place of the candles, averages and bands. Once it
-// is on show the breakout pass stays off: it redraws real candles on the ordinary price scale
-// from the ordinary averages, none of which this mode computes.
-void DrawKestrovaPanel(ChartRun& run) {
-    ComputeKestrovaChart(run.c, run.in);
-    if (run.in.Interactive()) run.c.MSDS = 1;
-}
-
 void MarkVolumeBreakouts(ChartRun& run) {
     ChartState& c = run.c;
     const ChartInputs& in = run.in;
-    if (!in.Interactive()) ComputeKestrovaChart(c, in);
+    // Every run stores the Kestrova chart's results, whichever way its charts are drawn.
+    if (!in.Interactive()) ComputeKestrovaChart(c, in, run.files);
     else if (c.MAVORT == 0) MarkCloseAverageCrossings(c, in);
     if (c.MSDS == 0) {
         const auto& b = c.bars;
@@ -179,8 +173,11 @@ void ComputeAndDrawChart(ChartRun& run) {
     // Both ways of drawing the price panel use the periods of the current timeframe, so a
     // period change made on this chart applies to the Kestrova chart as well.
     TakeAveragePeriods(run.c, run.in);
+    // The Kestrova chart takes the price panel in place of the candles, averages and bands. Once
+    // it is on show (MSDS) the breakout pass stays off: it redraws real candles on the ordinary
+    // price scale from the ordinary averages, none of which this mode computes.
     if (run.c.MAVORT != 0) {
-        DrawKestrovaPanel(run);
+        ComputeKestrovaChart(run.c, run.in, run.files);
     } else {
         DrawCandlesAndVolume(run);
         DrawAveragesAndBollinger(run);

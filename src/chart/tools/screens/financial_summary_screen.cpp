@@ -5,10 +5,10 @@
 #include "chart/pipeline/chart_cursor.h"
 #include "chart/pipeline/program_inputs.h"
 #include "chart/tools/financial_summary.h"
-#include "chart/tools/pending_tools.h"
 #include "chart/tools/price_axis_labels.h"
 #include "chart/tools/reverse_watch.h"
 #include "chart/tools/side_panel_restore.h"
+#include "chart/tools/three_line_break.h"
 #include "program/program.h"
 #include "store/stock_master.h"
 
