@@ -27,16 +27,15 @@ struct LeftScale {
     float MIN, MID;
 };
 LeftScale LeftLabels(const ChartState& c) {
-    if (c.MAVORT != 0) return {c.MIN, (c.KMAX - c.MIN) * 0.25f};
+    if (c.MAVORT != 0) return {c.MIN, c.kestrova.MID};
     return {c.KMIN, (c.KMAX - c.KMIN) * 0.25f};
 }
 
-// Base and step of the panel beside the upper set. The break panel is not drawn yet: until it
-// is, the upper set shows the scale the reverse watch computed.
+// Base and step of the panel beside the upper set: the break panel's.
 struct PanelScale {
     float GN, SC;
 };
-PanelScale UpperPanelScale(const ChartState& c) { return {c.reverseWatch.GN, c.reverseWatch.SC}; }
+PanelScale UpperPanelScale(const ChartState& c) { return {c.breakPanel.GN, c.breakPanel.SC}; }
 
 }  // namespace
 
