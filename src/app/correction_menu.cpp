@@ -1,4 +1,7 @@
 #include "app/menus.h"
+
+#include <string>
+
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
 #include "console/sub_menu_frame.h"
@@ -15,26 +18,18 @@ struct CorrectionItem {
     char key;
     Screen entry;
     int FDW, SFT, EM, SFG, SLAM, ABNM;
-    const char* name;
-
-    bool ModesMatch(const Program& p) const {
-        const ScreenModes& s = p.app.modes;
-        const MenuModes& m = p.app.menus;
-        return s.FDW == FDW && s.SFT == SFT && m.EM == EM && m.SFG == SFG && m.SLAM == SLAM &&
-               m.ABNM == ABNM;
-    }
 };
 
 constexpr Screen List = Screen::CorrectionStockList;
 constexpr CorrectionItem CorrectionItems[] = {
-    {'0', List, 1, 1, 0, 0, 0, 0, "日足データの閲覧修正"},
-    {'1', List, 2, 16, 0, 0, 0, 0, "週足データの閲覧修正"},
-    {'2', List, 0, 0, 1, 0, 0, 0, "業績データの更新修正"},
-    {'3', List, 3, 0, 0, 1, 0, 0, "信用データの閲覧修正"},
-    {'4', List, 0, 0, 1, 0, 1, 0, "銘柄リスト→選択修正"},
-    {'5', Screen::StockSortMenu, 0, 0, 0, 0, 0, 0, "銘柄の並べ替え・整列"},
-    {'6', Screen::BulkDeletion, 0, 0, 0, 0, 0, 0, "株価信用データの削除"},
-    {'7', List, 0, 0, 0, 0, 0, 1, "異常桁数値発生の訂正"},
+    {'0', List, 1, 1, 0, 0, 0, 0},
+    {'1', List, 2, 16, 0, 0, 0, 0},
+    {'2', List, 0, 0, 1, 0, 0, 0},
+    {'3', List, 3, 0, 0, 1, 0, 0},
+    {'4', List, 0, 0, 1, 0, 1, 0},
+    {'5', Screen::StockSortMenu, 0, 0, 0, 0, 0, 0},
+    {'6', Screen::BulkDeletion, 0, 0, 0, 0, 0, 0},
+    {'7', List, 0, 0, 0, 0, 0, 1},
 };
 
 void DrawLeftPanel(Program& p) {
@@ -64,12 +59,6 @@ void DrawRightPanel(Program& p) {
 }
 
 }  // namespace
-
-std::string_view CorrectionItemName(const Program& p) {
-    for (const CorrectionItem& item : CorrectionItems)
-        if (item.entry == List && item.ModesMatch(p)) return item.name;
-    return "";
-}
 
 Next ShowDataCorrectionMenu(Program& p) {
     rt::Console& con = p.rt.console;
@@ -101,6 +90,7 @@ Next ShowDataCorrectionMenu(Program& p) {
     con.Cls();
     for (const CorrectionItem& item : CorrectionItems) {
         if (item.key != key) continue;
+        m.SELA_s = std::string(1, item.key);
         s.FDW = item.FDW;
         s.SFT = item.SFT;
         m.EM = item.EM;

@@ -1,8 +1,6 @@
 #pragma once
 // The start of the system and its hub: the main menu, which every screen ends at, and the two
 // dispatch menus of the updates and the corrections.
-#include <string_view>
-
 #include "console/flow.h"
 
 namespace zen {
@@ -19,9 +17,5 @@ Next ShowUpdateMenu(Program& p);
 
 // Main-menu key "5" and update item "5": browse and correct the stored data.
 Next ShowDataCorrectionMenu(Program& p);
-
-// The items that open one screen in several modes, named by the modes the menu set, for the
-// notices of those screens while they are not in this build.
-std::string_view CorrectionItemName(const Program& p);  // correction items "0"-"4" and "7"
 
 }  // namespace zen

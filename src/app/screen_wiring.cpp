@@ -14,12 +14,15 @@
 #include "chart/tools/screens/financial_summary_screen.h"
 #include "chart/tools/screens/point_and_figure_screen.h"
 #include "chart/tools/screens/tools_menu.h"
+#include "correction/correction_list.h"
+#include "correction/stock_prompts.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "portfolio/holdings_menu.h"
 #include "portfolio/trade_record_menu.h"
 #include "program/program.h"
 #include "registration/edit_menu.h"
+#include "registration/results_screen.h"
 #include "update/industry_menu.h"
 #include "update/manual_margin.h"
 #include "update/manual_walk.h"
@@ -65,7 +68,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartPointAndFigure, DrawPointAndFigure);
     t.Set(Screen::ChartReverseWatchCount, PromptReverseWatchCount);
     t.Set(Screen::EditMenu, ShowEditMenu);
-    t.Set(Screen::ResultsScreen, Pending<"業績データの更新修正", Screen::CorrectionMenu>);
+    t.Set(Screen::ResultsScreen, ShowResultsScreen);
     t.Set(Screen::IndustryMenu, ShowIndustryMenu);
     t.Set(Screen::ReceivedPriceImport, ImportReceivedPrices);
     t.Set(Screen::ReceivedMarginImport, StartMarginImport);
@@ -85,8 +88,12 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::HoldingsMenu, ShowHoldingsMenu);
     t.Set(Screen::TradeRecordMenu, ShowTradeRecordMenu);
-    t.Set(Screen::CorrectionStockList, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
-    t.Set(Screen::CorrectionStockPrompt, PendingItem<CorrectionItemName, Screen::CorrectionMenu>);
+    t.Set(Screen::CorrectionStockList, ShowCorrectionStockList);
+    t.Set(Screen::CorrectionStockPrompt, PromptStockToCorrect);
+    t.Set(Screen::CorrectionListPage, ShowCorrectionListPageWhereLeft);
+    t.Set(Screen::PriceCorrection, Pending<"株価データの閲覧修正", Screen::CorrectionMenu>);
+    t.Set(Screen::SeriesToScale, Pending<"異常桁数値発生の訂正", Screen::CorrectionMenu>);
+    t.Set(Screen::MarginCorrection, Pending<"信用データの閲覧修正", Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);

@@ -30,6 +30,10 @@ struct MenuModes {
     int FSHU = 0;  // 1: the market change was asked for at the correction stock prompt
     int AMCT = 0;  // 1 while the correction stock prompt is on screen
     int FLGS = 0;  // screen flag of the margin correction screen; the hand entry's stock prompt clears it
+    std::string SELA_s;  // the correction menu's key that started the work
+    // The correction run, shared by the stepping and the financial-results screen it opens.
+    int ET = 0;      // 1 once the run has started
+    float EDUP = 0;  // today as a YymmddDate, set when a stock is chosen in the results mode
     // Update modes.
     int SP = 0, ST = 0, MUP = 0, FG = 0, UP = 0, WAT = 0, YP = 0, HIN = 0;
 };

@@ -7,6 +7,7 @@
 #include "program/app_state.h"
 #include "program/chart_entry_state.h"
 #include "program/chart_state.h"
+#include "program/correction_state.h"
 #include "program/holdings_state.h"
 #include "program/maintenance_state.h"
 #include "program/registration_state.h"
@@ -51,6 +52,7 @@ struct Program {
     ScreeningState screening;
     RegistrationState registration;
     TradeRecordsState tradeScreens;
+    CorrectionState correction;
 
     ScreenTable screens;  // filled by app at start-up
 };

@@ -29,6 +29,33 @@ struct NewestBarValues {
     std::string SA_s;  // change text
 };
 
+// The company figures of the stock on the financial-results screen, as its record holds them.
+struct ResultsFigures {
+    float UAG1 = 0, UAG2 = 0, KJO1 = 0, KJO2 = 0, JRI1 = 0, JRI2 = 0;
+    float GPS1 = 0, GPS2 = 0;
+    float JSAN = 0;  // total assets (net assets are the stock's KBNS())
+    float DT = 0;    // date of the newest daily bar
+};
+
+// The financial-results screen of one stock, from its opening to the save: every change waits in
+// the held record (and the tables) until the save writes it, the move of the price file of a new
+// code and the reset of the margin block included.
+struct ResultsScreenState {
+    int I = 0;      // registration number on show
+    int RA = 0;     // item chosen at the correction prompt
+    int REV = 0;    // 1 while an item is entered again from the prompt
+    int MSKIP = 0;  // figure items only drawn: 1 all of them, 2 items 11-16
+    int FZM = 0;    // pass chosen at item 0: 1 next term, 3 assets
+    int F2K = 0;    // two-terms pass: 1 this term, 2 next term
+    int FSJ = 0;    // market pass
+    float NPR = 0;  // the PER last computed
+    float openedMED = 0;  // the results date as the stock was opened
+    ResultsFigures figures;
+    MasterRecordBytes record = NewMasterRecord();
+    std::string newCode;       // a code change for the save; empty for none
+    bool resetMargin = false;  // the margin block is reset at the save
+};
+
 struct RegistrationState {
     // The code entry: the five characters typed, the code as typed (CD$, CC$) and its letter.
     std::string ID_s, CD_s, CC_s, W_s;
@@ -52,6 +79,7 @@ struct RegistrationState {
 
     RegistrationFigures figures;
     NewestBarValues newest;
+    ResultsScreenState results;
     // The new stock's master record, held here by itself until it is written as record RC.
     MasterRecordBytes record = NewMasterRecord();
 };

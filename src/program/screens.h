@@ -63,6 +63,10 @@ namespace zen {
     /* Price and margin data correction */ \
     X(CorrectionStockList) \
     X(CorrectionStockPrompt)  /* the stock prompt of the correction screens, after a market change */ \
+    X(CorrectionListPage)  /* the correction list at the page the user left it */ \
+    X(PriceCorrection)  /* the bar table of the stock the stepping found */ \
+    X(SeriesToScale)  /* the range digit scaling of the stock the digit-fix prompt chose */ \
+    X(MarginCorrection) \
     X(StockSortMenu) \
     X(BulkDeletion) \
     /* Stock list maintenance and settings */ \

@@ -7,7 +7,7 @@
 #include "program/program.h"
 #include "registration/code_entry.h"
 #include "registration/registration_list.h"
-#include "registration/registration_room.h"
+#include "console/stock_room.h"
 #include "store/master_guards.h"
 #include "store/open_flags.h"
 

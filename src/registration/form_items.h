@@ -4,9 +4,17 @@
 // form's figures, and the fields of the held record the form sets itself.
 #include <string>
 
+namespace rt {
+class Console;
+}
+
 namespace zen {
 
 struct Program;
+
+// The legends of the price digit shift and the volume unit code, rows 12-16 from column 34; the
+// financial-results screen shows them beside the same items.
+void ShowDigitAdjustLegends(rt::Console& con);
 
 // The entry of one value at (col,row) with at most L bytes, typed in the colour set before.
 const std::string& EnterFormValue(Program& p, int col, int row, int L);

@@ -4,21 +4,11 @@
 #include <string>
 
 #include "program/program.h"
-#include "runtime/number_text.h"
 #include "store/file_numbers.h"
 #include "store/master_record.h"
+#include "store/today.h"
 
 namespace zen {
-namespace {
-
-// Today as a YymmddDate, from the runtime's date text "YY/MM/DD".
-float TodayYymmdd(const rt::Clock& clock) {
-    const std::string d = clock.DateText();
-    auto part = [&](std::size_t at) { return static_cast<float>(rt::TextToNumber(d.substr(at, 2))); };
-    return part(0) * 10000 + part(3) * 100 + part(d.size() - 2);
-}
-
-}  // namespace
 
 void SetDefaultFigures(Program& p) {
     RegistrationFigures& f = p.registration.figures;

@@ -39,16 +39,6 @@ void TakeRegistrationNumber(Program& p) {
 
 void AskOkOrRedo(rt::Console& con) { PrintAt(con, 28, 21, {{7, "訂正=[BS]      OK= "}, {4, "CR "}}); }
 
-void ShowDigitHelp(rt::Console& con) {
-    PrintAt(con, 34, 12,
-            {{7, "株価桁補正："}, {6, "3"}, {5, ";3桁, "}, {6, "2"}, {5, ";2桁, "}, {6, "1"},
-             {5, ";1桁下, "}, {6, "0"}, {7, ";無調整"}});
-    PrintAt(con, 34, 13, {{7, "出来高調整："}, {6, "3"}, {5, ":Vexmora;無調整"}});
-    PrintAt(con, 46, 14, {{6, "2"}, {5, ":Vexmora;10^(-2)"}});
-    PrintAt(con, 46, 15, {{6, "1"}, {5, ":Vexmora;10^(-5)"}});
-    PrintAt(con, 46, 16, {{6, "0"}, {5, ":Vexmora;10^(-3)"}});
-}
-
 // The prompt of items 1-4 at (46,row): number, label, the value the stock has now by `mask`,
 // and the arrow after which the entry is typed.
 void PrintSettingPrompt(rt::Console& con, int row, std::string_view number, std::string_view label,
@@ -147,6 +137,16 @@ Next ConfirmRegistrationForm(Program& p) {
 
 }  // namespace
 
+void ShowDigitAdjustLegends(rt::Console& con) {
+    PrintAt(con, 34, 12,
+            {{7, "株価桁補正："}, {6, "3"}, {5, ";3桁, "}, {6, "2"}, {5, ";2桁, "}, {6, "1"},
+             {5, ";1桁下, "}, {6, "0"}, {7, ";無調整"}});
+    PrintAt(con, 34, 13, {{7, "出来高調整："}, {6, "3"}, {5, ":Vexmora;無調整"}});
+    PrintAt(con, 46, 14, {{6, "2"}, {5, ":Vexmora;10^(-2)"}});
+    PrintAt(con, 46, 15, {{6, "1"}, {5, ":Vexmora;10^(-5)"}});
+    PrintAt(con, 46, 16, {{6, "0"}, {5, ":Vexmora;10^(-3)"}});
+}
+
 const std::string& EnterFormValue(Program& p, int col, int row, int L) {
     p.rt.console.Locate(col, row);
     return EnterAtCursor(p.rt, p.console, L);
@@ -188,7 +188,7 @@ void EnterDigitSettings(Program& p) {
     rt::Console& con = p.rt.console;
     StockAttributeTables& a = p.tables.attr;
     const int RC = p.market.RC;
-    ShowDigitHelp(con);
+    ShowDigitAdjustLegends(con);
     a.KTJK(RC) = EnterDigitSetting(p, 4, "1.", "株価の桁調整", a.KTJK(RC));
     HeldRecord(p).Set(mf::KETAJK, a.KTJK(RC));
     a.KTJD(RC) = EnterDigitSetting(p, 5, "2.", "出来高桁調整", a.KTJD(RC));

@@ -12,7 +12,7 @@
 #include "program/program.h"
 #include "registration/code_entry.h"
 #include "registration/edit_menu.h"
-#include "registration/registration_room.h"
+#include "console/stock_room.h"
 #include "store/code_sort.h"
 #include "store/master_guards.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// How many more stocks fit on the drive of a market directory, as the registration work counts
-// them: INT(free bytes / 6) - 1.
+// How many more stocks fit on the drive of a market directory, as the registration work and the
+// correction list count them: INT(free bytes / 6) - 1.
 #include <string>
 
 #include "runtime/runtime.h"

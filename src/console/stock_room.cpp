@@ -1,4 +1,4 @@
-#include "registration/registration_room.h"
+#include "console/stock_room.h"
 
 #include <algorithm>
 #include <cstdint>
