@@ -12,6 +12,7 @@
 #include "correction/stepping.h"
 #include "correction/stock_prompts.h"
 #include "program/program.h"
+#include "runtime/encoding.h"
 #include "runtime/number_text.h"
 #include "store/master_guards.h"
 #include "store/master_record.h"
@@ -83,7 +84,7 @@ void ShowKeyLine(Program& p, PageKind page, Form form) {
         con.Print("桁異常訂正=[1]");
     } else {
         con.Color(5);
-        PrintUsing(con, "&  &", {p.correction.list.SHU_s});
+        PrintUsing(con, "&  &", {rt::Utf8ToCp932(p.correction.list.SHU_s)});
     }
     con.Color(7);
     con.Print(k.tail);

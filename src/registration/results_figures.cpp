@@ -70,6 +70,7 @@ void DrawFigure(Program& p, const FigureItem& it) {
     con.Locate(it.valueCol, it.row);
     con.Color(4);
     PrintUsing(con, MaskOf(it, v), {v});
+    PrintAt(con, it.entryCol - 4, it.row, 5, " ⇒ ");
 }
 
 void DrawCaptions(rt::Console& con) {
@@ -182,7 +183,6 @@ void RunFigures(Program& p, int from, int to) {
     for (int item = from; item <= to; ++item) {
         const FigureItem& it = Figure(item);
         DrawFigure(p, it);
-        PrintAt(p.rt.console, it.entryCol - 4, it.row, 5, " ⇒ ");
         if (!PassAsks(s, item) || Skipped(s, item)) {
             AfterFigure(p, item);
             continue;
@@ -216,7 +216,6 @@ void EditResultsFigures(Program& p) {
 void ReenterFigure(Program& p, int item) {
     const FigureItem& it = Figure(item);
     DrawFigure(p, it);
-    PrintAt(p.rt.console, it.entryCol - 4, it.row, 5, " ⇒ ");
     if (item == 18) {
         const Entered e = AskFigure(p, it, false);
         DrawFigure(p, it);
@@ -238,10 +237,7 @@ void RedrawFigureRows(Program& p) {
     ShowCloseLine(p);
     ShowNextTermPer(p);
     DrawCaptions(con);
-    for (const FigureItem& it : FigureItems) {
-        DrawFigure(p, it);
-        PrintAt(con, it.entryCol - 4, it.row, 5, " ⇒ ");
-    }
+    for (const FigureItem& it : FigureItems) DrawFigure(p, it);
     ShowEquityRatio(p);
     ShowLatestAndResultsDates(p);
 }

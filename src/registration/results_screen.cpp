@@ -131,9 +131,8 @@ void ShowResultsHeader(Program& p) {
     PrintAt(con, 2, 1, {{6, "☆ "}, {7, "(修正無用項= "}, {4, "CR"}, {7, ")"}, {5, " 前回更新:"}});
     con.Color(6);
     PrintUsing(con, "######", {s.openedMED});
-    con.Locate(40, 1);
-    con.Color(7);
-    PrintUsing(con, "No.####: ", {RC});
+    PrintAt(con, 40, 1, 7, "No.");
+    PrintUsing(con, "####: ", {RC});
     con.Color(4);
     PrintUsing(con, "&  &", {p.tables.index.CD(1, RC)});
     con.Print(std::string(W) + " ");
