@@ -253,7 +253,15 @@ PageKeys DrawTwoColumnPages(Program& p) {
         p.market.RC = I;
         StockMasterRecord r = ReadMasterRecord(p.rt.files, MasterFile, I);
         if (margin) {
-            if (r.Get(mf::SFLG) == 0) continue;
+            if (r.Get(mf::SFLG) == 0) {
+                // The keys still come after the last number, so that the last page can be left
+                // by them when its last stock is not listed.
+                if (I == IX) {
+                    const PageKeys k = HandleCorrectionListKeys(p);
+                    if (k.kind != PageKeys::Continue) return k;
+                }
+                continue;
+            }
             ++L.SCT;
             PrintAt(con, 4, 1, 7,
                     "コード 銘柄名   売残    買残   比率     コード 銘柄名   売残    買残   比率");
