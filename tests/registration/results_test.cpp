@@ -361,3 +361,62 @@ TEST(ResultsScreen, KeysAfterTheSave) {
 
 }  // namespace
 }  // namespace zen::test
+
+namespace zen::test {
+namespace {
+
+// Where the entry waits after the answer to item 0 and a number of empty entries: the passes ask
+// their items in their order.
+TEST(ResultsPasses, AskTheirItemsInOrder) {
+    struct Case {
+        const char* answer;
+        int enters;
+        int col, row;
+    };
+    const Case cases[] = {
+        {"", 0, 18, 5},    {"", 2, 67, 3},    {"0", 0, 30, 13},  {"0", 1, 30, 16}, {"0", 3, 67, 13},
+        {"0", 4, 67, 15},  {"1", 0, 30, 12},  {"1", 1, 30, 15},  {"1", 3, 67, 12}, {"1", 4, 30, 13},
+        {"1", 8, 67, 15},  {"00", 0, 67, 15}, {"00", 1, 67, 16}, {"00", 2, 62, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " +" + std::to_string(c.enters));
+        CorrectionRoad s(Stocks(3));
+        std::string keys = Open(2) + c.answer + "{Enter}";
+        for (int k = 0; k < c.enters; ++k) keys += "{Enter}";
+        EXPECT_FALSE(s.Keys(keys));
+        EXPECT_EQ(s.rt.console.Col(), c.col);
+        EXPECT_EQ(s.rt.console.Row(), c.row);
+    }
+}
+
+TEST(ResultsPasses, ShortcutsOfTheNormalPass) {
+    const std::string toFigures = Open(2) + "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+    CorrectionRoad skip(Stocks(3));
+    EXPECT_FALSE(skip.Keys(toFigures + "{SPC}{Enter}"));
+    EXPECT_SHOWS(skip, 7, 14, "[ret] でSkiv");
+    EXPECT_EQ(skip.Fg(7, 14), 6);
+    CorrectionRoad toAssets(Stocks(3));
+    EXPECT_FALSE(toAssets.Keys(toFigures + "{SPC}{Enter}{Enter}"));
+    EXPECT_EQ(toAssets.rt.console.Row(), 15);  // item 17 follows an empty item 10
+    CorrectionRoad toEnd(Stocks(3));
+    EXPECT_FALSE(toEnd.Keys(toFigures + "{SPC}{Enter}5{Enter}{Enter}00{Enter}"));
+    EXPECT_EQ(toEnd.rt.console.Row(), 22);  // "00" at item 12 ends the pass
+    CorrectionRoad esc(Stocks(3));
+    EXPECT_FALSE(esc.Keys(toFigures + "{Esc}"));
+    EXPECT_EQ(esc.rt.console.Row(), 22);  // [Esc] at the market shows the figures only
+    EXPECT_EQ(esc.Text(11), "");  // the market's hints are gone
+}
+
+TEST(ResultsPasses, IndustryCodeFrom3To27) {
+    const std::pair<const char*, bool> cases[] = {{"2", false}, {"28", false}, {"3", true}, {"27", true}};
+    for (const auto& [code, taken] : cases) {
+        SCOPED_TRACE(code);
+        CorrectionRoad s(Stocks(3));
+        EXPECT_FALSE(s.Keys(Open(2) + "{Enter}{Enter}{Enter}{Enter}{Enter}" + code + "{Enter}"));
+        EXPECT_EQ(s.rt.console.Row(), taken ? 6 : 5);
+        EXPECT_EQ(s.P().tables.attr.GCD(2), taken ? std::stof(code) : 0);
+    }
+}
+
+}  // namespace
+}  // namespace zen::test
