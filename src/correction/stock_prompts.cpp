@@ -1,5 +1,6 @@
 #include "correction/stock_prompts.h"
 
+#include "console/code_not_registered.h"
 #include "console/entry_check.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
@@ -23,18 +24,8 @@ bool LookUpCodeForCorrection(Program& p, const std::string& code) {
         p.app.menus.CODE = p.market.RC = n;
         return true;
     }
+    ShowCodeNotRegistered(p.rt, code);
     rt::Console& con = p.rt.console;
-    ClearPromptRow(con);
-    con.SetTextWindow(0, 24);
-    con.Locate(18, 23);
-    con.Color(5);
-    PrintUsing(con, "Code:&  & ", {code});
-    con.Color(7);
-    con.Print("登録なし [CR] を押して適正値を再入力");
-    p.rt.keyboard.Flush();
-    p.rt.keyboard.WaitKey();
-    ClearPromptRow(con);
-    con.SetTextWindow(0, 24);
     p.app.menus.AMCT = 0;
     con.Color(7, 0);
     BlankAt(con, 33, 2, 12);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/code_not_registered.h"
 #include "console/entry_check.h"
 #include "console/line_editor.h"
 #include "console/screen_text.h"
@@ -127,16 +128,7 @@ std::optional<int> FindStockCodeForUpdate(Program& p, const std::string& X) {
         p.app.menus.UP = 0;
         return n;
     }
-    rt::Console& con = p.rt.console;
-    ClearRows(con, 23, 1);
-    con.Locate(18, 23);
-    con.Color(5);
-    PrintUsing(con, "Code:&  & ", {X});
-    con.Color(7);
-    con.Print("登録なし [CR] を押して適正値を再入力");
-    p.rt.keyboard.Flush();
-    p.rt.keyboard.WaitKey();
-    ClearRows(con, 23, 1);
+    ShowCodeNotRegistered(p.rt, X);
     return std::nullopt;
 }
 

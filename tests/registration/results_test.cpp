@@ -78,8 +78,11 @@ TEST(ResultsScreen, EnterAtEveryItemChangesOnlyTheResultsDate) {
     const zen::MasterRecordBytes before = s.Record(2);
     EXPECT_FALSE(s.Keys(Open(2) + NormalPass + "{Enter}"));
     const zen::MasterRecordBytes after = s.Record(2);
-    for (int b = 0; b < MasterRecordLength; ++b)
-        if (b < mf::MED.offset || b >= mf::MED.offset + 4) EXPECT_EQ(after[b], before[b]) << b;
+    for (int b = 0; b < MasterRecordLength; ++b) {
+        if (b < mf::MED.offset || b >= mf::MED.offset + 4) {
+            EXPECT_EQ(after[b], before[b]) << b;
+        }
+    }
     EXPECT_EQ(FieldOf(s, 2, mf::MED), 250605);
     EXPECT_SHOWS(s, 5, 22, "銘柄リスト=[9]  修正更新継続：次銘柄= CR  前銘柄=[SPC]　銘柄Skiv=[End]");
 }
@@ -234,7 +237,9 @@ TEST(ResultsCodeChange, RefusesACodeInUseAndMovesNothingWithoutASave) {
         EXPECT_TRUE(fs::exists(s.PriceFile("1234")));
         EXPECT_FALSE(fs::exists(s.PriceFile("2345")));
         EXPECT_EQ(s.Code(2), "1234");
-        if (std::string(leave) == "99{Enter}") EXPECT_EQ(s.Record(2), record);
+        if (std::string(leave) == "99{Enter}") {
+            EXPECT_EQ(s.Record(2), record);
+        }
     }
 }
 
@@ -346,7 +351,9 @@ TEST(ResultsScreen, KeysAfterTheSave) {
         FiguresHome t;
         EXPECT_FALSE(t.Keys(Open(2) + AssetsPass() + "{Enter}" + c.keys));
         EXPECT_SHOWS(t, c.col, c.row, c.shows);
-        if (c.RC != 0) EXPECT_EQ(t.P().market.RC, c.RC);
+        if (c.RC != 0) {
+            EXPECT_EQ(t.P().market.RC, c.RC);
+        }
     }
     FiguresHome first;
     EXPECT_FALSE(first.Keys(Open(1) + AssetsPass() + "{Enter}{SPC}"));
