@@ -40,7 +40,7 @@ float MonthAndDay(float date) {
 
 std::string Code4(const std::string& code) { return code.substr(0, std::min<std::size_t>(4, code.size())); }
 
-// The key lines by page and form (Part of the list's keys): the text before the mode name, the
+// The key lines by page and form: the text before the mode name (or the digit-fix key), the
 // text after it, the Enter key's text, and the column.
 struct KeyLine {
     int col;
@@ -427,7 +427,7 @@ Next ChooseCorrectionItem(Program& p) {
     FlushKeyboard(p.rt);
     ClearPromptRow(con);
     con.SetTextWindow(0, 24);
-    p.correction.UP = 0;
+    p.app.menus.UP = 0;
     if (m.ABNM != 0) {
         ++m.CORCT;
         if (m.CORCT < 2) return PromptStockForDigitFix;

@@ -23,7 +23,6 @@ struct CorrectionState {
     CorrectionListState list;
     int NXT = 0;   // the stepping goes on from the stock after the current one
     int FBAK = 0;  // direction of the margin stepping: 2 forward, any other value backward
-    int UP = 0;
     std::string W_s = "D";  // series mark of the stock opened: "D" daily, "W" weekly
 };
 
