@@ -42,12 +42,6 @@ Next Pending(Program& p) {
     return NotYetAvailable(p, name.View(), p.screens[back]);
 }
 
-// The same for an entry that several menu items open, named by the item that opened it.
-template <std::string_view (*nameOf)(const Program&), Screen back>
-Next PendingItem(Program& p) {
-    return NotYetAvailable(p, nameOf(p), p.screens[back]);
-}
-
 }  // namespace
 
 // One line per entry: a subsystem that lands replaces its entries' lines with its screens.
