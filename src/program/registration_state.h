@@ -4,6 +4,7 @@
 // from step to step, the form's company figures and the new stock's record until it is written.
 #include <string>
 
+#include "store/bounded_table.h"
 #include "store/master_record.h"
 
 namespace zen {
@@ -56,6 +57,16 @@ struct ResultsScreenState {
     bool resetMargin = false;  // the margin block is reset at the save
 };
 
+// The weeks of a weekly history built from daily bars, newest first (week 1 the most recent). They
+// stay after the build: a later build of the same registration work may repeat them.
+inline constexpr int MaxBuildWeeks = 40;
+struct WeekDefinitions {
+    FixedTable<int, MaxBuildWeeks> W2;    // trading days of the week, 1-5 (entry 0 stays 0)
+    FixedTable<int, MaxBuildWeeks> ZZ;    // its month and day as typed, MMDD
+    FixedTable<float, MaxBuildWeeks> DM;  // its built date, YymmddDate
+    int NJ = 0;                           // weeks built
+};
+
 struct RegistrationState {
     // The code entry: the five characters typed, the code as typed (CD$, CC$) and its letter.
     std::string ID_s, CD_s, CC_s, W_s;
@@ -80,6 +91,7 @@ struct RegistrationState {
     RegistrationFigures figures;
     NewestBarValues newest;
     ResultsScreenState results;
+    WeekDefinitions weeks;
     // The new stock's master record, held here by itself until it is written as record RC.
     MasterRecordBytes record = NewMasterRecord();
 };

@@ -9,7 +9,7 @@
 #include "console/screen_text.h"
 #include "program/program.h"
 #include "registration/edit_menu.h"
-#include "registration/price_history_question.h"
+#include "registration/price_history_entry.h"
 #include "registration/registration_form.h"
 #include "store/code_sort.h"
 #include "store/file_numbers.h"

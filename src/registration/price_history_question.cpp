@@ -1,10 +1,10 @@
 #include "registration/price_history_question.h"
 
-#include "console/pending_notice.h"
 #include "console/screen_text.h"
 #include "program/program.h"
 #include "registration/edit_menu.h"
 #include "registration/new_stock_record.h"
+#include "registration/price_history_entry.h"
 #include "registration/registration_list.h"
 #include "store/file_numbers.h"
 
@@ -34,12 +34,6 @@ Next AskPriceHistoryEntry(Program& p) {
             return EnterInitialPriceHistory;
         }
     }
-}
-
-Next EnterInitialPriceHistory(Program& p) {
-    ShowPendingNotice(p.rt, "登録データ入力");
-    if (p.registration.KNEW != 0) return AskPriceHistoryEntry;
-    return AbandonPriceHistoryEntry(p);
 }
 
 Next AbandonPriceHistoryEntry(Program& p) {

@@ -12,11 +12,6 @@ Next SaveNewStock(Program& p);
 // data is there already) and shows the registration list; Enter goes to the price-history entry.
 Next AskPriceHistoryEntry(Program& p);
 
-// The price-history entry of a new stock or of a weekly addition. Until it is in this build:
-// its notice, then the question again for a new stock, or the end of an abandoned entry for a
-// weekly addition.
-Next EnterInitialPriceHistory(Program& p);
-
 // What abandoning a price-history entry leaves: files 1 and 2 closed and the tables to be loaded
 // again, so that nothing set in memory for the stock survives; then the edit menu.
 Next AbandonPriceHistoryEntry(Program& p);

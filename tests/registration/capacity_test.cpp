@@ -33,7 +33,7 @@ TEST_P(FullMaster, WeeklyAdditionStillReachesThePriceHistoryEntry) {
     Registration s(Stocks(GetParam()));
     const std::vector<std::uint8_t> before = s.MasterBytes();
     EXPECT_FALSE(s.Keys("61{SPC}1310w{Enter}"));
-    EXPECT_SHOWS(s, 4, 21, "登録データ入力 はこの版ではまだ使えません");
+    EXPECT_SHOWS(s, 10, 0, "登録データ入力    No.1310w 銘柄10");
     EXPECT_EQ(s.P().market.RC, 10);
     EXPECT_EQ(s.MasterBytes(), before);
 }

@@ -107,21 +107,22 @@ TEST(CodeEntry, EmptyEntryRightAfterOneLeavesTheMasterAsItWas) {
     EXPECT_TRUE(empty.MasterBytes().empty());
 }
 
-// A registered stock managed daily, typed with "W", goes straight to the price-history entry; it
-// is not in this build yet, so its notice shows and the entry ends as abandoned: the master is
-// reloaded, and the weekly flag set in memory goes with the reload.
+// A registered stock managed daily, typed with "W", goes straight to the price-history entry and
+// its choice between the build from daily bars and typing; abandoned, the master is reloaded and
+// the weekly flag set in memory goes with the reload.
 TEST(CodeEntry, WeeklyAdditionReachesThePriceHistoryEntry) {
     Registration s(Stocks(3));
     const std::vector<std::uint8_t> before = s.MasterBytes();
     EXPECT_FALSE(s.Keys("61{SPC}1302w{Enter}"));
-    EXPECT_SHOWS(s, 4, 21, "登録データ入力 はこの版ではまだ使えません");
+    EXPECT_SHOWS(s, 10, 0, "登録データ入力    No.1302w 銘柄2");
+    EXPECT_SHOWS(s, 10, 2, "[1]  日足から週足を自動作成　　[2]  新規に手入力");
     EXPECT_EQ(s.P().registration.DDW, 1);
     EXPECT_EQ(s.P().registration.FGC, 1);
     EXPECT_EQ(s.P().tables.attr.DWW(2), 1);
     EXPECT_EQ(s.P().registration.CC_s, "1302");
 
     Registration t(Stocks(3));
-    EXPECT_FALSE(t.Keys("61{SPC}1302w{Enter}{SPC}"));
+    EXPECT_FALSE(t.Keys("61{SPC}1302w{Enter}2{Enter}{Esc}"));
     EXPECT_SHOWS(t, 58, 3, "編集");
     EXPECT_EQ(t.P().tables.attr.DWW(2), 0);
     EXPECT_EQ(t.MasterBytes(), before);

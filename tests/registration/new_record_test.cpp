@@ -96,23 +96,24 @@ TEST(NewStockRecord, ANumberUsedBeforeStartsEmpty) {
     EXPECT_EQ(s.Record(3), ExpectedRecord(f, 600, 800, 300, 400, 100, 200, 20, 30, 500, 50, 500, 600));
 }
 
-// The price-history entry comes with a later part of the system: its notice, then the question
-// again; nothing is written meanwhile.
-TEST(NewStockRecord, PriceHistoryEntryShowsItsNoticeThenTheQuestionAgain) {
+// Enter at the question opens the typed entry of the new stock's history (other keys are
+// ignored); nothing is written meanwhile.
+TEST(NewStockRecord, EnterAtTheQuestionOpensThePriceHistoryEntry) {
     Registration s(Stocks(1));
     const std::vector<std::uint8_t> before = s.MasterBytes();
     EXPECT_FALSE(s.Keys("61{SPC}9876d{Enter}" + FormKeys() + "x{Enter}"));
-    EXPECT_SHOWS(s, 4, 21, "登録データ入力 はこの版ではまだ使えません  確認=[SPC]");
+    EXPECT_SHOWS(s, 10, 0, "登録データ入力    No.9876D 新銘柄");
+    EXPECT_SHOWS(s, 9, 6, "No   1／150 ⇒ ");
     EXPECT_EQ(s.P().registration.KNEW, 1);
     EXPECT_EQ(s.MasterBytes(), before);
 
     Registration t(Stocks(1));
-    EXPECT_FALSE(t.Keys("61{SPC}9876d{Enter}" + FormKeys() + "{Enter}{SPC}"));
+    EXPECT_FALSE(t.Keys("61{SPC}9876d{Enter}" + FormKeys()));
     EXPECT_SHOWS(t, 7, 22, "株価データ：スキップ(別登録データがある場合のみ)=[SPC]   入力= CR");
     EXPECT_EQ(t.P().registration.KNEW, 0);
 
     Registration u(Stocks(1));
-    EXPECT_FALSE(u.Keys("61{SPC}9876d{Enter}" + FormKeys() + "{Enter}{SPC}{SPC}"));
+    EXPECT_FALSE(u.Keys("61{SPC}9876d{Enter}" + FormKeys() + "{SPC}"));
     EXPECT_EQ(u.MasterRecords(), 2);
 }
 
