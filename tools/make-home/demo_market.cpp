@@ -64,6 +64,7 @@ struct DemoStock {
     int group = 3;
     float start = 1000;
     bool nikkei = false;
+    bool weekly = true;  // managed weekly too; a few Prime stocks are managed daily only
 };
 
 // The bars of one timeframe, from a seeded random walk.
@@ -155,6 +156,7 @@ std::vector<DemoStock> MakeStocks(std::mt19937& rng) {
             s.group = group(rng);
             s.start = std::round(price(rng));
             s.nikkei = (m == 0 && i % 3 == 0);
+            s.weekly = !(m == 0 && i % 50 == 49);
             s.name = DemoName(static_cast<int>(stocks.size()));
             stocks.push_back(s);
             code += 5 + static_cast<int>(rng() % 40);
@@ -203,7 +205,7 @@ void WriteRecord(rt::FileTable& files, int rc, const DemoStock& s, const Walk& d
     r.Set(WMAX, *std::max_element(weekly.high.begin() + 51, weekly.high.end()));
     r.Set(WMIN, *std::min_element(weekly.low.begin() + 51, weekly.low.end()));
     r.Set(DW, 1);
-    r.Set(DWW, 1);
+    r.Set(DWW, s.weekly ? 1 : 0);
     r.Set(SFLG, 1);
     r.Set(KETAJK, 0);
     r.Set(KETAJD, 0);  // volumes stored in thousands of shares
