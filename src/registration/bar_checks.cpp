@@ -35,11 +35,6 @@ BarError CheckTypedDate(float date, int currentYear) {
 
 bool PriceTooLong(float price) { return WrittenLength(price) > 6; }
 
-bool IllogicalBar(const std::array<float, 4>& K) {
-    const auto [O, H, L, F] = K;
-    return O > H || L > H || F > H || L > O || L > F;
-}
-
 float PriceChangeLimit(float price) {
     if (price <= 1000) return 100;
     if (price <= 2000) return 300;

@@ -2,7 +2,8 @@
 // The checks of a typed bar of a stock's first price history, free of any screen: the error codes
 // and their messages, the digit counts of the date and prices, the order of the four prices, and
 // the price changes against the bar typed just before (which only warn). The entry screen runs
-// them in their order and shows the messages.
+// them in their order and shows the messages; the order of the four prices is the hand updates'
+// (update/bars/bar_order.h).
 #include <array>
 #include <string_view>
 
@@ -30,9 +31,6 @@ BarError CheckTypedDate(float date, int currentYear);
 
 // More than 5 digits before the point.
 bool PriceTooLong(float price);
-
-// Open above high, low above high, close above high, low above open, or low above close.
-bool IllogicalBar(const std::array<float, 4>& K);
 
 // RegistrationPriceChangeLimits: the largest change of a typed price against the reference close
 // by the class of the price itself; 0 for prices above 20000, which have no limit.

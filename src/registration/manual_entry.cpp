@@ -13,6 +13,7 @@
 #include "registration/manual_bar_line.h"
 #include "registration/price_history_question.h"
 #include "store/price_series.h"
+#include "update/bars/bar_order.h"
 
 namespace zen {
 namespace {
@@ -152,7 +153,7 @@ RowEnd ManualEntry::CheckSixFieldRow(const ManualBarLine& b) {
     s_.L(I) = b.K[2];
     s_.F(I) = b.K[3];
     s_.D(I) = b.volume;
-    if (IllogicalBar(b.K)) {
+    if (BreaksPriceOrder(b.K)) {
         ShowIllogicalBarMessage(p_);
         C = 6;
         return RowEnd::Retype;

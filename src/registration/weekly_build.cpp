@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "console/keyboard_helpers.h"
 #include "console/screen_text.h"
@@ -12,9 +14,19 @@
 #include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/price_series.h"
+#include "update/bars/weekly_bars.h"
 
 namespace zen {
 namespace {
+
+void StoreBar(PriceSeries& s, int i, const UpdateBar& b) {
+    s.MD(i) = b.MD;
+    s.O(i) = b.O;
+    s.H(i) = b.H;
+    s.L(i) = b.L;
+    s.F(i) = b.F;
+    s.D(i) = b.D;
+}
 
 std::string_view BuildMarketLabel(float SIJO) {
     if (SIJO == 2) return "Standard：";
@@ -50,40 +62,25 @@ void DateBuildWeeks(WeekDefinitions& w, int year) {
     }
 }
 
-WeekExtremes BuildWeeklyFromDaily(PriceSeries& s, const WeekDefinitions& w) {
-    WeekExtremes x;
+std::optional<WeekExtremes> BuildWeeklyFromDaily(PriceSeries& s, const WeekDefinitions& w) {
+    std::vector<PlanWeek> plan;
+    for (int I = 1; I <= w.NJ; ++I) plan.push_back({w.DM[I], w.W2[I]});
+    // Every week is built (none is dated before the stock's weekly bars: it has none yet). All of
+    // them are taken before any is stored over the daily bars.
+    const WeeklyBuild built =
+        BuildWeeksFromDaily(s, plan, std::numeric_limits<float>::lowest(), 0, std::numeric_limits<float>::max());
+    if (built.bars.empty()) return std::nullopt;
+    const int n = static_cast<int>(built.bars.size());
     float closes = 0;
-    int S2 = IA;
-    for (int I = 1; I <= w.NJ; ++I) {
-        const int S1 = S2 + 1 - w.W2[I];
-        // Every week has a day, so week I's days lie at or below index 151 - I: storing in place
-        // never overwrites a daily bar still to be read.
-        const float O = s.O(S1), F = s.F(S2);
-        float H = s.H(S1), L = s.L(S1), D = 0;
-        for (int i = S1; i <= S2; ++i) {
-            H = std::max(H, s.H(i));
-            L = std::min(L, s.L(i));
-            D += s.D(i);
-        }
-        const int at = IA + 1 - I;
-        s.MD(at) = w.DM[I];
-        s.O(at) = O;
-        s.H(at) = H;
-        s.L(at) = L;
-        s.F(at) = F;
-        s.D(at) = D;
-        closes += F;
-        x.KMAX = I == 1 ? H : std::max(x.KMAX, H);
-        x.KMIN = I == 1 ? L : std::min(x.KMIN, L);
-        S2 = S1 - 1;
+    for (int k = 0; k < n; ++k) {
+        const UpdateBar& b = built.bars[static_cast<std::size_t>(k)];
+        StoreBar(s, IA - k, b);
+        closes += b.F;
     }
-    const float mean = closes / static_cast<float>(w.NJ);
-    for (int i = 1; i <= IA - w.NJ; ++i) {
-        s.MD(i) = w.DM[w.NJ];
-        s.O(i) = s.H(i) = s.L(i) = s.F(i) = mean;
-        s.D(i) = 1;
-    }
-    return x;
+    const float mean = closes / static_cast<float>(n);
+    const UpdateBar flat{built.bars.back().MD, mean, mean, mean, mean, 1};
+    for (int i = 1; i <= IA - n; ++i) StoreBar(s, i, flat);
+    return WeekExtremes{built.WMAX, built.WMIN};
 }
 
 Next BuildWeeklyHistory(Program& p) {
@@ -106,7 +103,8 @@ Next BuildWeeklyHistory(Program& p) {
     g.FW += 1;
 
     DateBuildWeeks(g.weeks, year);
-    const WeekExtremes x = BuildWeeklyFromDaily(s, g.weeks);
+    const std::optional<WeekExtremes> x = BuildWeeklyFromDaily(s, g.weeks);
+    if (!x) return ShowNoDailyBars(p);
 
     g.newest.D0 = s.D(IA);
     const StockMasterRecord stored = ReadMasterRecord(p.rt.files, MasterFile, RC);
@@ -120,7 +118,7 @@ Next BuildWeeklyHistory(Program& p) {
     con.Color(7);
     con.PrintSjis(p.tables.index.NA(1, RC));
     g.FGC = 1;
-    return SaveEnteredPriceHistory(p, x.KMAX, x.KMIN);
+    return SaveEnteredPriceHistory(p, x->KMAX, x->KMIN);
 }
 
 }  // namespace zen

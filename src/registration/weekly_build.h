@@ -2,6 +2,8 @@
 // Weekly management added to a stock managed daily, its first weekly history built from its own
 // 150 daily bars: each week of the grid takes its trading days from the daily series, newest
 // first, and the older part of the weekly series is filled with flat bars.
+#include <optional>
+
 #include "console/flow.h"
 
 namespace zen {
@@ -22,8 +24,9 @@ struct WeekExtremes {
 // Turns the daily series into the weekly one in place: week I (dated DM(I)) from daily bars S1 to
 // S2, S2 being 150 less the days of the newer weeks, stored at index 151 - I (open of its first
 // day, close of its last, highest high, lowest low, summed volume); indices 1 to 150 - NJ flat at
-// the mean weekly close, dated as the oldest week, volume 1.
-WeekExtremes BuildWeeklyFromDaily(PriceSeries& s, const WeekDefinitions& w);
+// the mean weekly close, dated as the oldest week, volume 1. Days without a date are left out;
+// nothing when no week has a dated day.
+std::optional<WeekExtremes> BuildWeeklyFromDaily(PriceSeries& s, const WeekDefinitions& w);
 
 // The build of the stock RC: its daily bars read (a stock without them is told so and the entry
 // ends as abandoned), the weeks built and saved as its weekly ring with its weekly fields.

@@ -50,11 +50,6 @@ PriceChange CheckSinglePriceChange(float KK, float previousClose) {
     return Classify(KK, previousClose, KK, {200, 400, 500, 2000});
 }
 
-bool BreaksPriceOrder(const std::array<float, 4>& K) {
-    const auto [O, H, L, F] = K;
-    return O > H || L > H || F > H || L > O || L > F;
-}
-
 bool PriceWarningState::ChecksField(int J) {
     if (FG9 < 3) {
         FG9 = 2;

@@ -2,10 +2,11 @@
 // The checks of what the user types during the hand entry of bars: the length checks of short
 // numeric entries, the change of each entered price against the previous close (the close of bar
 // 150 in memory), the change of a single price that stands for all four, the order of the four
-// prices, and the warning state FG9 that decides which fields of a line are checked. The screens
+// prices (bar_order.h, shared with the registration), and the warning state FG9 that decides which fields of a line are checked. The screens
 // show the messages (entry_messages.h) and take the user's answer; nothing here is drawn.
-#include <array>
 #include <string_view>
+
+#include "update/bars/bar_order.h"
 
 namespace zen {
 
@@ -34,9 +35,6 @@ PriceChange CheckEnteredPriceChange(float field, float previousClose);
 // a change of at most 100, or a price above 30000, never warns.
 PriceChange CheckSinglePriceChange(float KK, float previousClose);
 
-// Open above high, low above high, close above high, low above open, low above close: the
-// logic-error message, and the line is asked again.
-bool BreaksPriceOrder(const std::array<float, 4>& K);
 
 // FG9, the warning state of the line being entered. The four fields of a parsed line are
 // checked left to right: a field is checked while nothing was kept with [3] in this line; once a

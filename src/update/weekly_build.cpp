@@ -16,7 +16,7 @@
 #include "store/series_summary.h"
 #include "update/market_cycle.h"
 #include "update/series_bars.h"
-#include "update/weekly_bars.h"
+#include "update/bars/weekly_bars.h"
 
 namespace zen {
 namespace {

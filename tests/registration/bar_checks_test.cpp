@@ -25,19 +25,13 @@ TEST(BarChecks, DateDigits) {
         EXPECT_EQ(CheckTypedDate(c.date, c.year), c.code) << c.date << " in year " << c.year;
 }
 
-TEST(BarChecks, FormDigitsAndOrder) {
+TEST(BarChecks, FormAndPriceDigits) {
     EXPECT_TRUE(HasNoBarForm("850 900"));
     EXPECT_TRUE(HasNoBarForm("50125,+850"));
     EXPECT_TRUE(HasNoBarForm("50125,850=900"));
     EXPECT_FALSE(HasNoBarForm("50125,850"));
     EXPECT_FALSE(PriceTooLong(99999));
     EXPECT_TRUE(PriceTooLong(100000));
-    using K = std::array<float, 4>;
-    EXPECT_FALSE(IllogicalBar(K{850, 900, 840, 870}));
-    EXPECT_FALSE(IllogicalBar(K{850, 850, 850, 850}));
-    for (const K& k : {K{910, 900, 840, 870}, K{850, 900, 910, 905}, K{850, 900, 840, 905}, K{850, 900, 860, 870},
-                       K{850, 900, 840, 830}})
-        EXPECT_TRUE(IllogicalBar(k)) << k[0] << " " << k[1] << " " << k[2] << " " << k[3];
 }
 
 TEST(BarChecks, PriceChangesOnlyWarnBeyondTheLimitOfTheirClass) {

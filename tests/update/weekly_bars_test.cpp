@@ -1,4 +1,4 @@
-#include "update/weekly_bars.h"
+#include "update/bars/weekly_bars.h"
 
 #include <gtest/gtest.h>
 
