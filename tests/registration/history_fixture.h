@@ -4,6 +4,7 @@
 // weeks, and the bars and bytes of the price files written.
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ struct PriceBytes {
         return {b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n)};
     }
     float Single(std::size_t at) const {
+        if (at + 4 > b.size()) throw std::out_of_range("past the end of the price file");
         return rt::ReadMbfSingle(std::span<const std::uint8_t>(b).subspan(at).first<4>());
     }
     Bar BarAt(int SFT, int i) const {

@@ -151,6 +151,17 @@ TEST(TypedHistory, EarlyEndFillsTheOlderBarsAndPagesHoldFifteenRows) {
     EXPECT_SHOWS(t, 20, 22, "CRで中途登録. 残りはダミー設定します");
 }
 
+// The placeholders take the date of the oldest accepted row: a refused row's date never reaches
+// them.
+TEST(TypedHistory, PlaceholdersAreDatedAsTheOldestAcceptedRow) {
+    for (const char* refused : {"50101,850,900,840,800,5678{Enter}{SPC}", "50101,870000{Enter}{SPC}"}) {
+        History s(Stocks(1));
+        EXPECT_FALSE(s.Keys(NewStockHistoryKeys() + RowKeys("50125,850,900,840,870,5678") + refused +
+                            "{Enter}{Enter}"));
+        EXPECT_EQ(s.PriceFile("9876").BarAt(DailyRing, 149), (Bar{50125, 870, 870, 870, 870, 1})) << refused;
+    }
+}
+
 // [BS] at a row's confirmation asks the same bar again in colour 6.
 TEST(TypedHistory, BackspaceAtTheConfirmationAsksTheSameBarAgain) {
     History s(Stocks(1));
