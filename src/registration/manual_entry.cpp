@@ -28,7 +28,7 @@ enum class RowEnd {
     Accepted,
     Retype,        // the row prompt again, same bar
     Instructions,  // back from the finish prompt: the instructions and the row prompt again
-    Finish,        // the entry ends: dummy bars, then the save
+    Finish,        // the entry ends: placeholder bars, then the save
     Abandon,
 };
 

@@ -83,6 +83,7 @@ GridEnd WeekGrid::TypeWeeks() {
             return GridEnd::Confirm;
         }
         if (JJ == MaxBuildWeeks) {
+            // The week tables are full: the grid ends as at an early end after this week.
             w_.NJ = JJ;
             return GridEnd::Confirm;
         }
