@@ -103,6 +103,7 @@ TEST(NewStockRecord, EnterAtTheQuestionOpensThePriceHistoryEntry) {
     const std::vector<std::uint8_t> before = s.MasterBytes();
     EXPECT_FALSE(s.Keys("61{SPC}9876d{Enter}" + FormKeys() + "x{Enter}"));
     EXPECT_SHOWS(s, 10, 0, "登録データ入力    No.9876D 新銘柄");
+    for (auto [col, fg] : {std::pair{10, 5}, {28, 7}, {31, 4}, {35, 4}, {37, 7}}) EXPECT_EQ(s.Fg(col, 0), fg) << col;
     EXPECT_SHOWS(s, 9, 6, "No   1／150 ⇒ ");
     EXPECT_EQ(s.P().registration.KNEW, 1);
     EXPECT_EQ(s.MasterBytes(), before);
