@@ -175,6 +175,18 @@ TEST(WeeklyBuild, WeeksTypedAcrossAYearEndTakeThePreviousYear) {
     }
 }
 
+TEST(WeeklyBuild, WeekOfDecemberAfterAJanuaryWeekIsDatedInTheYearBefore) {
+    Build s;
+    std::vector<Bar> bars = IndexedBars();
+    for (int i = 1; i <= 150; ++i) bars[static_cast<std::size_t>(i)].date = 260000 + i;
+    s.WritePriceFile("1301", bars);
+    EXPECT_FALSE(s.Keys(WeeklyBuildKeys("1301") + WeekKeys(2, 105) + WeekKeys(3, 1229) + "{Enter}{Enter}"));
+    const PriceBytes f = s.PriceFile("1301");
+    EXPECT_EQ(f.BarAt(WeeklyRing, 150).date, 260105);
+    EXPECT_EQ(f.BarAt(WeeklyRing, 149).date, 251229);
+    EXPECT_EQ(f.BarAt(WeeklyRing, 1).date, 251229);
+}
+
 // A stock registered with the skip has no daily bars: it is told so, nothing is written.
 TEST(WeeklyBuild, StockWithoutDailyBarsIsToldSoAndNothingWritten) {
     Build s;
