@@ -14,19 +14,11 @@
 #include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/price_series.h"
+#include "update/bars/series_bars.h"
 #include "update/bars/weekly_bars.h"
 
 namespace zen {
 namespace {
-
-void StoreBar(PriceSeries& s, int i, const UpdateBar& b) {
-    s.MD(i) = b.MD;
-    s.O(i) = b.O;
-    s.H(i) = b.H;
-    s.L(i) = b.L;
-    s.F(i) = b.F;
-    s.D(i) = b.D;
-}
 
 std::string_view BuildMarketLabel(float SIJO) {
     if (SIJO == 2) return "Standard：";
@@ -74,12 +66,12 @@ std::optional<WeekExtremes> BuildWeeklyFromDaily(PriceSeries& s, const WeekDefin
     float closes = 0;
     for (int k = 0; k < n; ++k) {
         const UpdateBar& b = built.bars[static_cast<std::size_t>(k)];
-        StoreBar(s, IA - k, b);
+        PutBar(s, IA - k, b);
         closes += b.F;
     }
     const float mean = closes / static_cast<float>(n);
     const UpdateBar flat{built.bars.back().MD, mean, mean, mean, mean, 1};
-    for (int i = 1; i <= IA - n; ++i) StoreBar(s, i, flat);
+    for (int i = 1; i <= IA - n; ++i) PutBar(s, i, flat);
     return WeekExtremes{built.WMAX, built.WMIN};
 }
 

@@ -14,7 +14,7 @@
 #include "update/entry_messages.h"
 #include "update/manual_walk.h"
 #include "update/price_checks.h"
-#include "update/series_bars.h"
+#include "update/bars/series_bars.h"
 #include "update/stock_choice.h"
 
 namespace zen {

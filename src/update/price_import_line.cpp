@@ -8,7 +8,7 @@
 #include "update/import_tally.h"
 #include "update/received_codes.h"
 #include "update/received_price_line.h"
-#include "update/series_bars.h"
+#include "update/bars/series_bars.h"
 
 namespace zen {
 namespace {

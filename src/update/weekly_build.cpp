@@ -14,9 +14,9 @@
 #include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/series_summary.h"
-#include "update/market_cycle.h"
-#include "update/series_bars.h"
+#include "update/bars/series_bars.h"
 #include "update/bars/weekly_bars.h"
+#include "update/market_cycle.h"
 
 namespace zen {
 namespace {
