@@ -183,12 +183,25 @@ std::filesystem::path DataHome::Resolve(std::string_view programPath, Op op) con
     return here;
 }
 
-std::uint64_t DataHome::FreeSpace(char drive) const {
-    const std::filesystem::path folder = DriveFolder(drive);
+namespace {
+
+std::uint64_t FreeBytes(const std::filesystem::path& folder, std::optional<std::uint64_t> limit) {
     struct statvfs fs;
     if (::statvfs(folder.c_str(), &fs) != 0) Fail(err::DriveUnusable, Op::FreeSpace);
     const auto bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-    return freeSpaceLimit_ ? std::min(bytes, *freeSpaceLimit_) : bytes;
+    return limit ? std::min(bytes, *limit) : bytes;
+}
+
+}  // namespace
+
+std::uint64_t DataHome::FreeSpaceOf(std::string_view directory) const {
+    const std::filesystem::path folder = Resolve(directory, Op::FreeSpace);
+    if (!IsDirectory(folder)) Fail(err::NotFound, Op::FreeSpace, Printable(directory));
+    return FreeBytes(folder, freeSpaceLimit_);
+}
+
+std::uint64_t DataHome::FreeSpace(char drive) const {
+    return FreeBytes(DriveFolder(drive), freeSpaceLimit_);
 }
 
 bool DataHome::ChangeDirectory(std::string_view programPath) {

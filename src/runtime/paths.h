@@ -41,6 +41,9 @@ public:
     // Free bytes on the disk holding the drive's folder (statvfs); error 72 when the drive does
     // not answer, error 5 for a drive that is not a letter.
     std::uint64_t FreeSpace(char drive) const;
+    // The same for the disk holding a directory ("E:\D2"): error 72 when its drive does not
+    // answer, 63 when the directory does not exist, 52 for a path the home does not take.
+    std::uint64_t FreeSpaceOf(std::string_view directory) const;
     // The most free space any drive reports from now on (none: what the disk has), so that a
     // test or a replay can show the program a full disk as it pins the clock.
     void LimitFreeSpace(std::optional<std::uint64_t> bytes) { freeSpaceLimit_ = bytes; }

@@ -15,14 +15,16 @@ namespace {
 struct RebuildPlan {
     std::string directory;  // ends in "\"
     bool stampMarket;
-    bool carryUnloaded;  // records of the file past the index follow it unchanged
+    // The first record of the file that no place of the index can name: it and the records after
+    // it follow the index unchanged, in their order.
+    std::int64_t firstUnlisted;
 };
 
-// The index must name each record at most once and, when the records past it are carried over,
-// exactly the records 1..IX: otherwise the new master would lose a stock or hold one twice. The
-// check runs before anything is written, so a faulty index leaves the master as it is.
+// The index must name each record at most once and none of those carried over after it:
+// otherwise the new master would lose a stock or hold one twice. The check runs before anything
+// is written, so a faulty index leaves the master as it is.
 void CheckIndex(const StockCodeIndex& x, int IX, std::int64_t stored, const RebuildPlan& plan) {
-    CheckRewriteOrder(IX, plan.carryUnloaded ? IX : stored, op::RebuildMaster,
+    CheckRewriteOrder(IX, std::min(stored, plan.firstUnlisted - 1), op::RebuildMaster,
                       [&](int I) { return x.IXA(I); });
 }
 
@@ -49,7 +51,9 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
         LoadStockMaster(files, market, tables, flags);
     }
     const std::string scratch = plan.directory + "ECONO.SRT";
-    const std::int64_t stored = files.RecordCount(MasterFile);
+    // A cut-short last record was never loaded as a stock: copied, it would come back padded as
+    // a whole record that no stock wrote.
+    const std::int64_t stored = files.WholeRecordCount(MasterFile);
     CheckIndex(tables.index, market.IX, stored, plan);
     EmptyScratch(files, scratch);
 
@@ -73,13 +77,12 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
         a.DW(I) = r.Get(mf::DW);
         if (progress) progress(I, x.CD(1, I), x.NA(1, I));
     }
-    if (plan.carryUnloaded) {
-        for (std::int64_t rec = market.IX + 1; rec <= stored; ++rec) {
-            files.Get(MasterFile, rec);
-            CopySourceToScratch(files);
-            if (plan.stampMarket) MasterBuffer(files, MasterPairFile).Set(mf::SHIJO, market.SIJO);
-            files.Put(MasterPairFile, rec);
-        }
+    std::int64_t to = market.IX;
+    for (std::int64_t rec = plan.firstUnlisted; rec <= stored; ++rec) {
+        files.Get(MasterFile, rec);
+        CopySourceToScratch(files);
+        if (plan.stampMarket) MasterBuffer(files, MasterPairFile).Set(mf::SHIJO, market.SIJO);
+        files.Put(MasterPairFile, ++to);
     }
     CloseEveryFile(files, flags);
     files.ReplaceWith(scratch, plan.directory + "ECONO.DAT");
@@ -89,12 +92,13 @@ void Rebuild(rt::FileTable& files, MarketState& market, StockTables& tables, Ope
 
 void RebuildMasterInSortedOrder(rt::FileTable& files, MarketState& market, StockTables& tables,
                                 OpenFlags& flags, const RebuildProgress& progress) {
-    Rebuild(files, market, tables, flags, {market.KD, true, true}, progress);
+    Rebuild(files, market, tables, flags, {market.KD, true, market.IX + 1}, progress);
 }
 
 void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, StockTables& tables,
                                 OpenFlags& flags, const RebuildProgress& progress) {
-    Rebuild(files, market, tables, flags, {market.DE, false, false}, progress);
+    // The deletion list holds at most the first IDX records; the rest were never listed.
+    Rebuild(files, market, tables, flags, {market.DE, false, IDX + 1}, progress);
 }
 
 float ComputeElapsedSeconds(const std::string& startTime, const std::string& nowTime) {

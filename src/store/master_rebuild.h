@@ -24,7 +24,8 @@ using RebuildProgress =
 
 // Rebuilds KD + "ECONO.DAT" in the order of IXA(1..IX), stamping every record's market with SIJO
 // (in the record and in SHIJO()). Refreshes IXA (= the position), CD, NA, DT, MED, D0 and DW from
-// the copies. Records of the file beyond the index (IX) follow unchanged. Opens the pair when it
+// the copies. Records of the file beyond the index (IX) follow unchanged; a cut-short last
+// record, which no load counts as a stock, is left out. Opens the pair when it
 // is not open (the index is then reloaded in file order). An index that does not name each of the
 // records 1..IX once is error 5 (op RebuildMaster) before anything is written. Ends with every
 // file closed and every open flag clear.
@@ -32,8 +33,9 @@ void RebuildMasterInSortedOrder(rt::FileTable& files, MarketState& market, Stock
                                 OpenFlags& flags, const RebuildProgress& progress = {});
 
 // The same rebuild in the deletion directory DE for the IX positions left in the deletion list,
-// without the market stamp; the records the list no longer names are left out. A record named
-// twice, or one the file does not hold, is error 5 (op RebuildMaster) before anything is written.
+// without the market stamp; the records the list no longer names are left out. Records past IDX,
+// which the list never held, follow the listed ones unchanged. A record named twice, or one the
+// list cannot hold, is error 5 (op RebuildMaster) before anything is written.
 void RebuildMasterAfterDeletion(rt::FileTable& files, MarketState& market, StockTables& tables,
                                 OpenFlags& flags, const RebuildProgress& progress = {});
 

@@ -71,9 +71,10 @@ void LoadAttributes(StockAttributeTables& a, const StockMasterRecord& r, int i) 
     a.NKAV(i) = r.Get(mf::NKAV);
 }
 
-// The transfer destination's codes, names and dates into row 2, bounded by QMAX.
+// The transfer destination's codes, names and dates into row 2, for its TMAX records up to the
+// tables' bound; the attribute tables stay the source's.
 void LoadDestinationRow(rt::FileTable& files, const MarketState& market, StockTables& t) {
-    const int count = std::min(market.QMAX, IDX);
+    const int count = std::min(market.TMAX, IDX);
     for (int j = 1; j <= count; ++j) {
         if (!files.TryGet(MasterPairFile, j)) return;  // the destination ends here
         const StockMasterRecord r = MasterBuffer(files, MasterPairFile);
@@ -82,7 +83,6 @@ void LoadDestinationRow(rt::FileTable& files, const MarketState& market, StockTa
         t.index.NA(2, j) = r.Get(mf::MEI);
         t.index.ED(2, j) = r.Get(mf::MED);
         t.index.UD(2, j) = r.Get(mf::DT);
-        t.attr.DW(j) = r.Get(mf::DW);
     }
 }
 
@@ -121,11 +121,14 @@ MasterLoad LoadStockMaster(rt::FileTable& files, MarketState& market, StockTable
         LoadAttributes(tables.attr, r, i);
         if (tables.attr.BSUT(i) == 0) {
             tables.attr.BSUT(i) = 1000;
-            r.Set(mf::BSUT, 1000);
-            files.Put(MasterFile, i);
+            // A transfer only reads its source: the repair is stored when that market loads.
+            if (market.TEN == 0) {
+                r.Set(mf::BSUT, 1000);
+                files.Put(MasterFile, i);
+            }
         }
     }
-    if (market.TEN != 0 && market.QMAX != 0) LoadDestinationRow(files, market, tables);
+    if (market.TEN != 0 && market.TMAX != 0) LoadDestinationRow(files, market, tables);
     flags.FLF = true;
     return over ? MasterLoad::OverCapacity : MasterLoad::Loaded;
 }

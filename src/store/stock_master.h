@@ -33,8 +33,9 @@ inline constexpr const char* MasterOverCapacityMessage =
     "登録銘柄が6000を超えています. 先頭の6000銘柄だけを読み込みました";
 
 // Fills row 1 of the code index and the attribute tables from file 1 in record order (and, in
-// transfer mode with QMAX not 0, row 2 from file 2). A record whose shares per unit are 0 gets
-// 1000, in the table and written back into its record.
+// transfer mode, row 2 of the index from file 2's TMAX records). A record whose shares per unit
+// are 0 gets 1000 in the table, and in its record too except in transfer mode, which never
+// writes its source.
 MasterLoad LoadStockMaster(rt::FileTable& files, MarketState& market, StockTables& tables,
                            OpenFlags& flags);
 

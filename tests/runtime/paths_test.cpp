@@ -77,6 +77,17 @@ TEST_F(Paths, FreeSpaceCanBeLimitedAsAFullDiskShowsIt) {
     EXPECT_GT(home.FreeSpace('C'), 6u);
 }
 
+// A directory's free space tells a missing drive (72) from a missing directory on it (63).
+TEST_F(Paths, FreeSpaceOfADirectory) {
+    EXPECT_GT(home.FreeSpaceOf("C:\\D1"), 0u);
+    EXPECT_GT(home.FreeSpaceOf("c:\\d1\\"), 0u);
+    EXPECT_EQ(ErrorOf([&] { home.FreeSpaceOf("C:\\D9"); }), rt::err::NotFound);
+    EXPECT_EQ(ErrorOf([&] { home.FreeSpaceOf("D:\\D1"); }), rt::err::DriveUnusable);
+    EXPECT_EQ(ErrorOf([&] { home.FreeSpaceOf("C:\\..\\.."); }), rt::err::BadFileNumber);
+    home.LimitFreeSpace(6);
+    EXPECT_EQ(home.FreeSpaceOf("C:\\D1"), 6u);
+}
+
 TEST_F(Paths, DriveFolderMayBeASymlink) {
     const fs::path elsewhere = dir.path / "elsewhere";
     fs::create_directories(elsewhere / "D1");

@@ -139,27 +139,36 @@ TEST_F(MasterLoad_, AHugeMasterLoadsItsFirstIdxRecords) {
     EXPECT_EQ(fs::file_size(Master()), huge);
 }
 
-TEST_F(MasterLoad_, TransferModeLoadsTheDestinationRowOnlyWhenQmaxIsSet) {
+// Row 2 takes the destination's TMAX records, whatever QMAX a deletion run left behind; the
+// attribute tables stay the source's, and a source record short of its shares per unit is
+// repaired in the tables only: a transfer never writes its source.
+TEST_F(MasterLoad_, TransferModeLoadsTheDestinationRowAndLeavesTheSourceAlone) {
     fs::create_directories(Host("C/D2"));
-    WriteBytes(Master(), Concat({StockRecord("1301", "A")}));
+    MasterBytes source = StockRecord("1301", "A");
+    source.View().Set(mf::BSUT, 0);
+    WriteBytes(Master(), Concat({source}));
     MasterBytes dest = StockRecord("7203", "T");
     dest.View().Set(mf::DW, 0);
     WriteBytes(Host("C/D2/ECONO.DAT"), Concat({dest, StockRecord("7267", "H")}));
     market.TEN = 1;
     market.E1 = "C:\\D1\\";
     market.E2 = "C:\\D2\\";
-    OpenStockMaster(files, market, flags);
-    EXPECT_EQ(market.TMAX, 2);
-    LoadStockMaster(files, market, tables, flags);
-    EXPECT_EQ(tables.index.CD(2, 1), "");
-
-    market.QMAX = 5;  // bounded by QMAX; the destination's end stops the pass
-    LoadStockMaster(files, market, tables, flags);
-    EXPECT_EQ(tables.index.CD(2, 1), "7203");
-    EXPECT_EQ(tables.index.CD(2, 2), "7267");
-    EXPECT_EQ(tables.index.IXB(2), 2);
-    EXPECT_EQ(tables.attr.DW(1), 0);
-    EXPECT_TRUE(flags.FLF);
+    for (int staleQmax : {0, 1, 5}) {
+        market.QMAX = staleQmax;
+        tables = {};
+        files.CloseAll();
+        OpenStockMaster(files, market, flags);
+        EXPECT_EQ(market.TMAX, 2);
+        LoadStockMaster(files, market, tables, flags);
+        EXPECT_EQ(tables.index.CD(2, 1), "7203") << staleQmax;
+        EXPECT_EQ(tables.index.CD(2, 2), "7267") << staleQmax;
+        EXPECT_EQ(tables.index.IXB(2), 2);
+        EXPECT_EQ(tables.attr.DW(1), 1);  // the source's
+        EXPECT_EQ(tables.attr.BSUT(1), 1000);
+        EXPECT_TRUE(flags.FLF);
+    }
+    files.CloseAll();
+    EXPECT_EQ(FileBytes(Master()), source.bytes);
 }
 
 TEST_F(MasterLoad_, OpenModesChooseTheirPair) {

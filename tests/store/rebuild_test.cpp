@@ -200,6 +200,61 @@ TEST_F(Rebuild, AfterDeletionOnlyTheListedRecordsRemainInListOrder) {
     EXPECT_EQ(FileBytes(Host("C/DEL/ECONO.DAT")), now);
 }
 
+// A cut-short last record (a write that never finished) is no stock: neither rewrite turns it
+// into a whole record of its bytes padded with zeros.
+TEST_F(Rebuild, ACutShortLastRecordIsLeftOut) {
+    files.CloseAll();
+    Bytes torn = Concat(records);
+    torn.insert(torn.end(), 100, 0x31);
+    fs::create_directories(Host("C/DEL"));
+    WriteBytes(Master(), torn);
+    WriteBytes(Host("C/DEL/ECONO.DAT"), torn);
+    flags = {};
+    OpenStockMaster(files, market, flags);
+    LoadStockMaster(files, market, tables, flags);
+    ASSERT_EQ(market.IX, 3);
+    RebuildMasterInSortedOrder(files, market, tables, flags);
+    const Bytes sorted = FileBytes(Master());
+    ASSERT_EQ(sorted.size(), 3u * MasterRecordLength);
+    for (int rc = 1; rc <= 3; ++rc) EXPECT_EQ(RecordOf(sorted, rc), Stamped(rc));
+
+    market.FDL = 1;
+    market.DE = "C:\\DEL\\";
+    OpenStockMaster(files, market, flags);
+    LoadStockMaster(files, market, tables, flags);
+    market.IX = 2;
+    tables.index.IXA(2) = 3;
+    RebuildMasterAfterDeletion(files, market, tables, flags);
+    const Bytes left = FileBytes(Host("C/DEL/ECONO.DAT"));
+    ASSERT_EQ(left.size(), 2u * MasterRecordLength);
+    EXPECT_EQ(RecordOf(left, 2), records[2].bytes);
+}
+
+// A results master of more than IDX records lists its first IDX; those past them were never in
+// the list and follow the stocks left, unchanged, instead of being dropped with the deleted ones.
+TEST_F(Rebuild, AfterDeletionRecordsPastTheListFollowUnchanged) {
+    files.CloseAll();
+    fs::create_directories(Host("C/DEL"));
+    std::vector<MasterBytes> all;
+    for (int rc = 1; rc <= IDX + 2; ++rc) all.push_back(MasterBytes(rc));
+    WriteBytes(Host("C/DEL/ECONO.DAT"), Concat(all));
+    market.FDL = 1;
+    market.DE = "C:\\DEL\\";
+    flags = {};
+    OpenStockMaster(files, market, flags);
+    EXPECT_EQ(LoadStockMaster(files, market, tables, flags), MasterLoad::OverCapacity);
+    // Record 1 taken out of the list.
+    for (int I = 1; I < IDX; ++I) tables.index.IXA(I) = I + 1;
+    market.IX = IDX - 1;
+    RebuildMasterAfterDeletion(files, market, tables, flags);
+    const Bytes now = FileBytes(Host("C/DEL/ECONO.DAT"));
+    ASSERT_EQ(now.size(), static_cast<std::size_t>(IDX + 1) * MasterRecordLength);
+    EXPECT_EQ(RecordOf(now, 1), all[1].bytes);
+    EXPECT_EQ(RecordOf(now, IDX - 1), all[IDX - 1].bytes);
+    EXPECT_EQ(RecordOf(now, IDX), all[IDX].bytes);
+    EXPECT_EQ(RecordOf(now, IDX + 1), all[IDX + 1].bytes);
+}
+
 // The hour counts: a run over the full hour, and over midnight, shows its real length.
 TEST(ElapsedSeconds, CountTheHourAndMidnight) {
     EXPECT_EQ(ComputeElapsedSeconds("10:58:50", "10:59:20"), 30);
