@@ -38,7 +38,7 @@ constexpr RecoveryRow RecoveryRows[] = {
     {18, {55, 0}, {S::OpenPriceFile}, K::Local},
     {19, {57, 0}, {S::ReadPriceSeriesHeader}, K::Local},
     {20, {75, 0}, {S::OpenPriceFile}, K::Local},
-    {21, {63, 0}, {S::TransferDestinationFreeSpace}, K::Message, M::DestinationMissing,
+    {21, {63, 0}, {S::TransferDestinationFreeSpace, S::TransferSourceMaster}, K::Message, M::DestinationMissing,
      T::TransferDestination},
     {22, {54, 0}, {S::HoldingProfitRead}, K::Local},
     {23, {54, 0}, {S::PriceImportMasterRead}, K::Local},

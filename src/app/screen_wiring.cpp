@@ -18,6 +18,8 @@
 #include "correction/stock_prompts.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
+#include "maintenance/stock_deletion.h"
+#include "maintenance/transfer_directories.h"
 #include "portfolio/holdings_menu.h"
 #include "portfolio/trade_record_menu.h"
 #include "program/program.h"
@@ -91,9 +93,9 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);
-    t.Set(Screen::StockTransfer, Pending<"銘柄の転送", Screen::EditMenu>);
-    t.Set(Screen::TransferDestination, Pending<"銘柄の転送", Screen::MainMenu>);
-    t.Set(Screen::StockDeletion, Pending<"銘柄の削除", Screen::EditMenu>);
+    t.Set(Screen::StockTransfer, StartStockTransfer);
+    t.Set(Screen::TransferDestination, ChooseTransferDirectories);
+    t.Set(Screen::StockDeletion, StartStockDeletion);
     t.Set(Screen::LastUpdateDates, ChangeLastUpdateDates);
 }
 

@@ -63,7 +63,7 @@ struct AppState {
 
     // Values of later screens that the recovery messages show or its rows test.
     std::string DX_s;  // the received file opened last (empty when none)
-    std::string E3_s;  // destination drive of a transfer
+    std::string E3_s;  // the transfer directory found missing (the destination's, or the source's)
     int FSELL = 0;     // the sale of a deleted holding is being booked
 
     ScreenModes modes;

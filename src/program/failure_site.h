@@ -66,6 +66,7 @@ enum class Site : int {
     SortScanUp = 2107,
     StoreReceivedFolder = 2108,
     DeletePriceFile = 2109,
+    TransferSourceMaster = 2110,  // the transfer source has no ECONO.DAT
     // Data updates
     IndustryGroupMasterRead = 2120,
     PriceImportMasterRead = 2121,
