@@ -53,6 +53,11 @@ inline std::vector<StockRow> Stocks(int n) {
 
 class MaintenanceHome {
 public:
+    MaintenanceHome() = default;
+    // With a clock of the test's own (the pinned day unless it says otherwise).
+    explicit MaintenanceHome(std::unique_ptr<rt::Clock> clock)
+        : rt(std::make_unique<rt::HeadlessBackend>(), std::move(clock)) {}
+
     fs::path Market(int m = 1) const { return home.Path() / "C" / ("D" + std::to_string(m)); }
 
     // The master of market m, every stock dated 250601 (daily and weekly) and 250331 (figures).
