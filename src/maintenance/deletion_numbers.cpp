@@ -1,5 +1,6 @@
 // The number entry of the deletion list and the deletion of one stock.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,9 @@
 
 namespace zen {
 namespace {
+
+// How long the already-deleted message stands before the list comes back.
+constexpr std::chrono::milliseconds AlreadyDeletedPause{700};
 
 enum class Deleted {
     Done,     // deleted, or left as it was after [Esc]: the entry goes on
@@ -39,7 +43,7 @@ void ShowAlreadyDeleted(Program& p, int QD) {
     PrintUsing(con, " ####", {QD});
     con.Color(6);
     con.Print(" 番の銘柄はすでに削除済みです");
-    p.rt.keyboard.PresentThrottled();
+    p.rt.keyboard.Pause(AlreadyDeletedPause);
     con.Color(7);
     ClearRows(con, 23, 1);
 }

@@ -54,17 +54,18 @@ TEST(EditMenu, IgnoresOtherKeysAndNineGoesToTheMainMenu) {
     EXPECT_SHOWS(s, 23, 20, "番号で指定して下さい (CR 不要) ⇒ ");
 }
 
-// The transfer and deletion screens come with a later part of the system: their notice, then
-// the edit menu again.
-TEST(EditMenu, TransferAndDeletionShowTheirNoticeAndReturn) {
-    const std::pair<const char*, const char*> items[] = {{"2", "銘柄の転送"}, {"3", "銘柄の削除"}};
-    for (const auto& [key, name] : items) {
-        Registration s(Stocks(3));
-        EXPECT_FALSE(s.Keys(std::string("6") + key));
-        EXPECT_SHOWS(s, 4, 21, std::string(name) + " はこの版ではまだ使えません");
-        EXPECT_FALSE(s.Keys(std::string("6") + key + "x"));
-        EXPECT_SHOWS(s, 58, 3, "編集");
-    }
+// Keys "2" and "3" open the transfer and the deletion; [Esc] at their first prompt, and "9" at
+// the deletion's kind, come back here.
+TEST(EditMenu, TransferAndDeletionOpenAndReturn) {
+    Registration s(Stocks(3));
+    EXPECT_FALSE(s.Keys("62"));
+    EXPECT_SHOWS(s, 15, 2, "【 編集対象ドライブの指定 】");
+    EXPECT_FALSE(s.Keys("62{Esc}"));
+    EXPECT_SHOWS(s, 58, 3, "編集");
+    EXPECT_FALSE(s.Keys("63"));
+    EXPECT_SHOWS(s, 18, 7, "★ 指定ディレクトリーのデータを削除します");
+    EXPECT_FALSE(s.Keys("63{Enter}{Enter}{Enter}9"));
+    EXPECT_SHOWS(s, 58, 3, "編集");
 }
 
 // Key "4" opens the date change, whose [Esc] comes back here.
