@@ -5,15 +5,14 @@
 #include <string>
 
 #include "console/keyboard_helpers.h"
-#include "console/line_editor.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
 #include "maintenance/drive_room.h"
+#include "maintenance/number_entry.h"
 #include "maintenance/stock_deletion.h"
 #include "program/failure_site.h"
 #include "program/program.h"
 #include "runtime/files.h"
-#include "runtime/number_text.h"
 
 namespace zen {
 namespace {
@@ -118,27 +117,6 @@ void ShowKeyLine(Program& p, PageKind kind) {
     }
 }
 
-// The page choice: a page number from 1 to PGMAX; there is no way back without one.
-int ChooseDeletionListPage(Program& p) {
-    rt::Console& con = p.rt.console;
-    const int PGMAX = p.maintenance.deletion.PGMAX;
-    for (;;) {
-        con.Color(7);
-        ClearRows(con, 22, 2);
-        con.Locate(14, 23);
-        con.Print("希望ページを");
-        con.Color(5);
-        PrintUsing(con, " 1 - ## ", {PGMAX});
-        con.Color(7);
-        con.Print("までの数値で指定 ⇒ ");
-        con.Color(6);
-        const std::string A = EnterAtCursor(p.rt, p.console, 2);
-        if (A.find_first_of(",*.+=/-") != std::string::npos) continue;
-        const double v = A.empty() ? 0 : rt::TextToNumber(A);
-        if (v >= 1 && v <= PGMAX) return static_cast<int>(v);
-    }
-}
-
 // The first place to draw: a page that deletions emptied gives way to the last page that
 // still holds places.
 int FirstPlace(Program& p, int LI) {
@@ -198,7 +176,8 @@ Next ShowDeletionList(Program& p) {
         }
         int from = page.last + 1;
         if (key == '2') {
-            from = run.PT = (ChooseDeletionListPage(p) - 1) * PageSize + 1;
+            // The page choice: there is no way back from it without a page.
+            from = run.PT = (AskPageNumber(p, run.PGMAX, 22, "までの数値で指定 ⇒ ") - 1) * PageSize + 1;
             DrawHeader(p);
         } else if (key == rt::key::Space) {
             con.Color(7);

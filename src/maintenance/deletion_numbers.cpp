@@ -50,16 +50,10 @@ void ShowAlreadyDeleted(Program& p, int QD) {
 
 // One of the two confirmations: Enter goes on, [Esc] leaves the stock as it is.
 bool Confirmed(Program& p) {
-    for (;;) {
-        FlushKeyboard(p.rt);
-        const int key = p.rt.keyboard.WaitKey();
-        if (key == rt::key::Enter) return true;
-        if (key == rt::key::Esc) {
-            p.rt.console.Color(7);
-            ClearRows(p.rt.console, 23, 1);
-            return false;
-        }
-    }
+    if (WaitForKeyOf(p.rt, {rt::key::Enter, rt::key::Esc}) == rt::key::Enter) return true;
+    p.rt.console.Color(7);
+    ClearRows(p.rt.console, 23, 1);
+    return false;
 }
 
 // Takes place RC out of the list: the places after it move up one.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/line_editor.h"
 #include "console/screen_text.h"
 #include "program/program.h"
 #include "runtime/number_text.h"
@@ -57,6 +58,25 @@ std::vector<long long> RangeNumbers(long long a, long long b) {
     std::vector<long long> numbers{a};
     for (long long n = a + 1; n <= b; ++n) numbers.push_back(n);
     return numbers;
+}
+
+int AskPageNumber(Program& p, int PGMAX, int firstRow, std::string_view tail) {
+    rt::Console& con = p.rt.console;
+    for (;;) {
+        con.Color(7);
+        ClearRows(con, firstRow, 24 - firstRow);
+        con.Locate(14, 23);
+        con.Print("希望ページを");
+        con.Color(5);
+        PrintUsing(con, " 1 - ## ", {PGMAX});
+        con.Color(7);
+        con.Print(tail);
+        con.Color(6);
+        const std::string A = EnterAtCursor(p.rt, p.console, 2);
+        if (A.find_first_of(",*.+=/-") != std::string::npos) continue;
+        const double v = A.empty() ? 0 : rt::TextToNumber(A);
+        if (v >= 1 && v <= PGMAX) return static_cast<int>(v);
+    }
 }
 
 void ShowMixedEntryMessage(Program& p) {

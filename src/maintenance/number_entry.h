@@ -40,6 +40,11 @@ enum class NumberMessage {
     AskAgain,  // one number, either end of a range, the last item of a transfer list
 };
 
+// The page prompt of a list at (14,23), after the rows from `firstRow` to 23 were cleared:
+// "希望ページを 1 - PGMAX " and `tail`, at most two characters typed. Anything but a page
+// number from 1 to PGMAX (a text holding one of ",*.+=/-" among them) is asked again silently.
+int AskPageNumber(Program& p, int PGMAX, int firstRow, std::string_view tail);
+
 // The out-of-range message on row 23 (rows 22-23 cleared first), a key, row 23 cleared again.
 void ShowNumberEntryMessage(Program& p, NumberMessage kind);
 

@@ -72,12 +72,8 @@ std::optional<DeletionKind> AskKind(Program& p) {
     con.Color(7);
     ClearRows(con, 20, 1);
     PrintAt(con, 8, 20, 7, "個別に指定・削除=[1]   業績データのみ削除=[2]   メニュー=[9]");
-    int key = 0;
-    do {
-        FlushKeyboard(p.rt);
-        key = p.rt.keyboard.WaitKey();
-        if (key == '9') return std::nullopt;
-    } while (key != '1' && key != '2');
+    const int key = WaitForKeyOf(p.rt, {'1', '2', '9'});
+    if (key == '9') return std::nullopt;
     con.Color(7);
     ClearRows(con, 19, 5);
     if (key == '2') return DeletionKind::ResultsOnly;
@@ -127,12 +123,7 @@ Next StartStockDeletion(Program& p) {
         run.DK = AskDirectory(p, 12, "株価データ  (例: ");
         con.ShowCursor(false);
         PrintAt(con, 28, 20, {{7, "訂正=[BS]      OK= "}, {4, "CR"}});
-        int key = 0;
-        do {
-            FlushKeyboard(p.rt);
-            key = p.rt.keyboard.WaitKey();
-        } while (key != rt::key::Backspace && key != rt::key::Enter);
-        if (key == rt::key::Backspace) continue;
+        if (WaitForKeyOf(p.rt, {rt::key::Backspace, rt::key::Enter}) == rt::key::Backspace) continue;
         if (!Exists(p, p.market.DE + "ECONO.DAT", true)) {
             ShowMissing(p, p.market.DE);
             continue;

@@ -77,13 +77,9 @@ enum class Confirmation { Go, Again, Leave };
 Confirmation Confirm(Program& p) {
     rt::Console& con = p.rt.console;
     PrintAt(con, 26, 21, {{7, "中止=[Esc]   訂正=[BS]   OK= "}, {4, "CR "}});
-    for (;;) {
-        FlushKeyboard(p.rt);
-        const int key = p.rt.keyboard.WaitKey();
-        if (key == rt::key::Esc) return Confirmation::Leave;
-        if (key == rt::key::Backspace) return Confirmation::Again;
-        if (key == rt::key::Enter) break;
-    }
+    const int key = WaitForKeyOf(p.rt, {rt::key::Esc, rt::key::Backspace, rt::key::Enter});
+    if (key == rt::key::Esc) return Confirmation::Leave;
+    if (key == rt::key::Backspace) return Confirmation::Again;
     con.Color(7);
     ClearRows(con, 21, 1);
     return Confirmation::Go;
@@ -119,22 +115,13 @@ bool AskTransferMode(Program& p) {
     rt::Console& con = p.rt.console;
     TransferMode& mode = p.maintenance.transfer.mode;
     PrintAt(con, 10, 22, 7, "個別に指定・転送=[1]   業績データのみ転送=[2]   メニュー=[9]");
-    int kind = 0;
-    while (kind != '1' && kind != '2') {
-        FlushKeyboard(p.rt);
-        kind = p.rt.keyboard.WaitKey();
-        if (kind == '9') return false;
-    }
+    const int kind = WaitForKeyOf(p.rt, {'1', '2', '9'});
+    if (kind == '9') return false;
     con.Color(7);
     ClearRows(con, 19, 4);
     PrintAt(con, 16, 20, {{13, "[作業内容の指定]"}, {7, "  重ね書き更新=[SPC]  新規追加= "}, {4, "CR "}});
-    int how = 0;
-    while (how != rt::key::Space && how != rt::key::Enter) {
-        FlushKeyboard(p.rt);
-        how = p.rt.keyboard.WaitKey();
-    }
     mode = {};
-    const bool overwrite = how == rt::key::Space;
+    const bool overwrite = WaitForKeyOf(p.rt, {rt::key::Space, rt::key::Enter}) == rt::key::Space;
     if (kind == '1') {
         mode.KTEN = 1;
         mode.KOVW = overwrite ? 1 : 0;
@@ -144,12 +131,7 @@ bool AskTransferMode(Program& p) {
     if (!overwrite) return true;
     PrintAt(con, 34, 20, 13, "重ね書き更新=[SPC]");
     PrintAt(con, 16, 22, {{15, "[更新基準の指定]"}, {7, "  業績更新日付=[SPC]  株価日付= "}, {4, "CR "}});
-    int basis = 0;
-    while (basis != rt::key::Space && basis != rt::key::Enter) {
-        FlushKeyboard(p.rt);
-        basis = p.rt.keyboard.WaitKey();
-    }
-    mode.EOVW = basis == rt::key::Space ? 1 : 2;
+    mode.EOVW = WaitForKeyOf(p.rt, {rt::key::Space, rt::key::Enter}) == rt::key::Space ? 1 : 2;
     return true;
 }
 
@@ -273,9 +255,7 @@ Next ShowTransferDiskFull(Program& p) {
     PrintAt(con, 24, 12, 7, "不要銘柄を削除モードで削除して,");
     PrintAt(con, 22, 14, 7, "ハードディスク容量を確保して下さい");
     PrintAt(con, 28, 20, {{4, "CR "}, {7, "で編集メニューにもどります"}});
-    do {
-        FlushKeyboard(p.rt);
-    } while (p.rt.keyboard.WaitKey() != rt::key::Enter);
+    WaitForKeyOf(p.rt, {rt::key::Enter});
     p.maintenance.transfer.CT = 0;
     return EndTransfer;
 }

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "console/keyboard_helpers.h"
-#include "console/line_editor.h"
 #include "console/screen_text.h"
 #include "console/window_frame.h"
 #include "maintenance/number_entry.h"
 #include "maintenance/transfer_directories.h"
 #include "maintenance/transfer_stock.h"
 #include "program/program.h"
-#include "runtime/number_text.h"
 #include "store/master_guards.h"
 
 namespace zen {
@@ -80,27 +78,6 @@ void ShowKeyLine(Program& p, PageKind kind) {
         case PageKind::Last:
             PrintAt(con, 14, 23, 7, end + "   転送銘柄指定=[1]   頁指定=[2]   前頁=[SPC]");
             break;
-    }
-}
-
-// The page prompt: a page number from 1 to PGMAX, asked again silently otherwise.
-int AskPage(Program& p) {
-    rt::Console& con = p.rt.console;
-    const int PGMAX = p.maintenance.transfer.PGMAX;
-    for (;;) {
-        con.Color(7);
-        ClearRows(con, 23, 1);
-        con.Locate(14, 23);
-        con.Print("希望ページを");
-        con.Color(5);
-        PrintUsing(con, " 1 - ## ", {PGMAX});
-        con.Color(7);
-        con.Print("までの数値で指定して下さい ⇒ ");
-        con.Color(6);
-        const std::string A = EnterAtCursor(p.rt, p.console, 2);
-        if (A.find_first_of(",*.+=/-") != std::string::npos) continue;
-        const double v = A.empty() ? 0 : rt::TextToNumber(A);
-        if (v >= 1 && v <= PGMAX) return static_cast<int>(v);
     }
 }
 
@@ -200,7 +177,7 @@ Next ShowTransferList(Program& p) {
             ClearRows(con, 22, 2);
             last = DrawPage(p, run.LI);
         } else if (key == '2' && kind != PageKind::Only) {
-            last = DrawPage(p, (AskPage(p) - 1) * PageSize + 1);
+            last = DrawPage(p, (AskPageNumber(p, run.PGMAX, 23, "までの数値で指定して下さい ⇒ ") - 1) * PageSize + 1);
         } else if (key == rt::key::Space && (kind == PageKind::Middle || kind == PageKind::Last)) {
             con.Color(7);
             ClearRows(con, 23, 1);

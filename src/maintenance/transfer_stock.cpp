@@ -111,16 +111,10 @@ bool PriceDateCheck(Program& p, float destination, float source) {
     con.Color(5);
     PrintUsing(con, "######", {source});
     PrintAt(con, con.Col(), 22, {{7, " 　OK=["}, {4, "CR"}, {7, "]　 中止=[Esc]"}});
-    for (;;) {
-        FlushKeyboard(p.rt);
-        const int key = p.rt.keyboard.WaitKey();
-        if (key == rt::key::Enter) return true;
-        if (key == rt::key::Esc) {
-            con.Color(7);
-            ClearRows(con, 22, 1);
-            return false;
-        }
-    }
+    if (WaitForKeyOf(p.rt, {rt::key::Enter, rt::key::Esc}) == rt::key::Enter) return true;
+    con.Color(7);
+    ClearRows(con, 22, 1);
+    return false;
 }
 
 // The results-only overwrite refuses a destination whose date is the later one; true to go on.
