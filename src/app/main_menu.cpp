@@ -23,6 +23,10 @@ void ResetScreenModes(Program& p) {
     p.chart.MAVORT = 0;
     p.chart.MAL = 0;
     p.chart.FGE = 0;
+    // A summary panel or a selection-B walk left open on the chart must not reach the next
+    // automatic run.
+    p.chart.ECP = 0;
+    p.chart.FSELB = 0;
     p.console.FBMP = 0;
     p.market.FDL = 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The screening subsystem's state: the result set of every selection kind and timeframe, the kind
-// on show, the position table the last search left, and the walk state the result lists, the chart
-// walk, the detail views and the chart keys share. Data only; the searches fill it, the menus and
-// lists read and set it.
+// on show, the position table the last search left, the walk state the result lists, the chart
+// walk, the detail views and the chart keys share, the selection menus' modes and the automatic
+// run's progress. Data only; the searches fill it, the menus and lists read and set it.
+#include <string>
+#include <vector>
+
 #include "store/bounded_table.h"
 #include "store/stock_tables.h"
 
@@ -62,6 +65,46 @@ struct SearchKind {
     int FGB = 0;
 };
 
+// What the automatic run's progress screen shows of the stock last analysed. Without charts the
+// run paints it at most once per presented frame, so the run is bound by its computation and not
+// by the screen; with charts it is painted for every stock, before the stock's chart.
+struct RunProgress {
+    // The stock (CP932 as stored) and its newest bar.
+    std::string code, name;
+    std::string market;    // the market's name as shown; the spare market keeps the one shown last
+    int marketColour = 7;
+    float date = 0, open = 0, high = 0, low = 0, close = 0, volume = 0;
+    bool stockShown = false;  // a stock has been analysed since the run screen was drawn
+
+    // The last held stock analysed and its profit; the line stays until another held stock.
+    bool held = false;
+    std::string heldName;
+    float RI = 0, RITU = 0;
+    bool rated = false;  // the holdings have an invested amount, so RITU is defined
+
+    // The count and the bar.
+    int RC = 0, IX = 0;
+    bool barRestarted = false;  // the bar began again at record 1 since it was last painted
+
+    int figure = 0;         // the progress figure the FBMP state shows, 0 none
+    int figurePainted = 0;  // the figure loaded and drawn on the screen, 0 none
+
+    // What the chart computation printed during the run (the time of day, the F10 note): the
+    // last text at each place.
+    struct Text {
+        int col = 0, row = 0, colour = 7;
+        std::string utf8;
+    };
+    std::vector<Text> printed;
+};
+
+// The automatic run. The rest of its state is where its readers keep theirs: AT, FDW and SFT with
+// the screen modes, ENO with the chart, FAT, ATD and ATW with the settings, FBMP with the images.
+struct AnalysisRunState {
+    std::string TM0_s;  // time of day the run started
+    RunProgress progress;
+};
+
 struct ScreeningState {
     SelectionResults results;
     SearchKind kind;
@@ -87,6 +130,15 @@ struct ScreeningState {
     // Limits of the three-point buy (B-3): deviation, RSI and volume ratio in percent. The menu
     // sets them before every B-3 search; they start at the standard limits.
     float JK1 = -5, JK2 = 25, JK3 = 70;
+
+    // The selection menus.
+    int MNA = 0;          // 1 while selection A is the menu in use, 0 selection B
+    std::string SELA_s;   // key last pressed on the selection A menu
+    std::string SELB_s;   // and on the selection B menu
+    int FRO = 0;          // the list on show is the ROE list
+    std::string HENDO_s;  // "上昇" or "下落": the word of the three-closes list on show (B-5)
+
+    AnalysisRunState run;
 };
 
 }  // namespace zen
