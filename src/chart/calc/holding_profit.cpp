@@ -91,16 +91,16 @@ HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
     return p;
 }
 
-void PrintHoldingProfit(ChartSink& sink, const HoldingProfit& p) {
+void PrintHoldingProfit(ChartSink& sink, const HoldingProfit& p, int col) {
     constexpr int Row = 22;
     const std::string label = "利益:";
     // The amount keeps its mask's 8 columns; the rate may take the one column left before the
     // row's end, inside its parentheses and "%".
     const std::string amount = Fitted("######.#", p.RI, 8) + "万";
     const std::string rate = p.rated && p.RITU > -100 ? "(" + Fitted("###.#", p.RITU, 6) + "%)" : "(  --- )";
-    const int amountCol = 56 + static_cast<int>(rt::Utf8ToCp932(label).size());
+    const int amountCol = col + static_cast<int>(rt::Utf8ToCp932(label).size());
     const int rateCol = amountCol + static_cast<int>(rt::Utf8ToCp932(amount).size());
-    sink.Print(56, Row, 7, label);
+    sink.Print(col, Row, 7, label);
     sink.Print(amountCol, Row, 6, amount);
     sink.Print(rateCol, Row, 6, rate);
 }

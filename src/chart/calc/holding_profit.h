@@ -33,7 +33,8 @@ HoldingProfit ComputeHoldingProfit(rt::FileTable& files, const std::string& XD,
                                    HoldingsTable& holdings, OpenFlags& flags,
                                    StockTables& tables, ChartState& c, int RC, float F0, int AT);
 
-// The profit line itself: "利益:" and the gain, with the rate or "(  --- )".
-void PrintHoldingProfit(ChartSink& sink, const HoldingProfit& p);
+// The profit line itself on row 22 from column `col` (the chart's 56, the automatic run's 52):
+// "利益:" and the gain, with the rate or "(  --- )".
+void PrintHoldingProfit(ChartSink& sink, const HoldingProfit& p, int col = 56);
 
 }  // namespace zen

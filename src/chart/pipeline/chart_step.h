@@ -12,6 +12,10 @@ struct Program;
 // chart_pipeline.h): holding price and profit, record written, and where to go on.
 Next FinishChartAndStep(Program& p);
 
+// The end of the run's range in the current market: the run's pictures go, and the run goes on
+// in the next market when the settings ask for every market in turn, or is over.
+Next FinishRunRange(Program& p);
+
 // The market a run over all markets takes after `SIJO` (1 -> 2 -> 3 -> 1; any other value as 1),
 // with the count of markets finished FAT.
 struct NextMarket {

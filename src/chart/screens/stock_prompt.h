@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "chart/draw/stock_lookup.h"
 #include "console/flow.h"
 
 namespace zen {
@@ -34,15 +35,5 @@ Next OpenChartAtPrompt(Program& p);
 // Asks at (28,23) for an entry number of a screening list of LMX entries. Nothing when the entry
 // is left empty.
 std::optional<int> PromptListEntryNumber(Program& p, int LMX);
-
-// Finds the registered stock of code X (a fourth character "A" compares with the code's letter).
-// Found: RC, CODE and KCD. Not registered: after a notice, the first registration number whose
-// code begins with the same three characters, with ENO set to the last record so that a run
-// started there goes on to the end. Nothing near either: a request to type the code again, and
-// false.
-struct CodeLookup {
-    bool found = false;
-};
-CodeLookup FindStockByCode(Program& p, const std::string& X);
 
 }  // namespace zen
