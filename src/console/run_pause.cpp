@@ -4,6 +4,7 @@
 #include "console/image_objects.h"
 #include "console/screen_text.h"
 #include "store/file_numbers.h"
+#include "store/last_run_stamp.h"
 #include "store/master_guards.h"
 
 namespace zen {
@@ -19,14 +20,8 @@ namespace {
     ctx.market.KD = ctx.market.XD + "\\D1\\";
     ctx.market.KD1 = ctx.market.KD;
     ReopenMaster(r.files, ctx.market, ctx.tables, ctx.flags);
-    if (ctx.AT != 0) {
-        ctx.settings.FAUTO = 1;
-        ReadSettings(r.files, ctx.settings, ctx.market, ctx.flags);
-        WriteLastRunStamp(r.files, ctx.settings, ctx.flags);
-        // The short read made the stored market current again: its master must be the open one,
-        // or later screens would read Prime's records with another market's price files.
-        if (ctx.market.SIJO != 1) ReopenMaster(r.files, ctx.market, ctx.tables, ctx.flags);
-    }
+    // The stamp's short read makes the stored market current again, and its master the open one.
+    if (ctx.AT != 0) SaveLastRunStamp(r.files, ctx.settings, ctx.market, ctx.tables, ctx.flags);
     DisarmRunPause(cs);
     ContinueAt(ctx.mainMenu);
 }

@@ -18,8 +18,10 @@ void Keyboard::Present() {
     lastPresent_ = std::chrono::steady_clock::now();
 }
 
+bool Keyboard::FrameDue() const { return std::chrono::steady_clock::now() - lastPresent_ >= FrameInterval; }
+
 void Keyboard::PresentThrottled() {
-    if (std::chrono::steady_clock::now() - lastPresent_ >= FrameInterval) Present();
+    if (FrameDue()) Present();
 }
 
 int Keyboard::Translate(int code) {

@@ -45,6 +45,9 @@ public:
     // Shows it when it was last shown more than a frame (1/60 s) ago: long work that
     // reads no key calls this after each step to keep the window current without waiting for it.
     void PresentThrottled();
+    // Whether the next poll or F10 check will show the surface: work that keeps a progress
+    // display paints it only then, once per frame the window shows.
+    bool FrameDue() const;
 
 private:
     int Translate(int code);  // an F10 becomes the trap flag and reads as 0; others pass
