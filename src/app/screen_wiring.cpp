@@ -25,6 +25,7 @@
 #include "program/program.h"
 #include "registration/edit_menu.h"
 #include "registration/results_screen.h"
+#include "screening/analysis_run.h"
 #include "update/industry_menu.h"
 #include "update/manual_margin.h"
 #include "update/manual_walk.h"
@@ -74,9 +75,9 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::HandEntryStockPrompt, AskCorrectionStockForUpdate);
     t.Set(Screen::ManualMarginUpdate, AskManualEntryMode);
     t.Set(Screen::ManualMarginEntry, BeginManualMarginEntry);
-    t.Set(Screen::AutomaticRun, Pending<"連続自動分析", Screen::MainMenu>);
-    t.Set(Screen::BeginAnalysisRun, Pending<"連続自動分析", Screen::MainMenu>);
-    t.Set(Screen::ContinueRun, Pending<"連続自動分析", Screen::MainMenu>);
+    t.Set(Screen::AutomaticRun, StartContinuousAnalysis);
+    t.Set(Screen::BeginAnalysisRun, BeginAnalysisRun);
+    t.Set(Screen::ContinueRun, ContinueAnalysisRun);
     t.Set(Screen::SelectionAMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::SelectionBMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::SelectionAList, Pending<"売買銘柄選別", Screen::MainMenu>);
