@@ -26,6 +26,7 @@
 #include "registration/edit_menu.h"
 #include "registration/results_screen.h"
 #include "screening/analysis_run.h"
+#include "screening/selection_menus.h"
 #include "update/industry_menu.h"
 #include "update/manual_margin.h"
 #include "update/manual_walk.h"
@@ -43,6 +44,12 @@ namespace {
 template <NoticeName name, Screen back>
 Next Pending(Program& p) {
     return NotYetAvailable(p, name.View(), p.screens[back]);
+}
+
+// The notice of a result list, named by the search that made it, then the menu `back`.
+template <Screen back>
+Next PendingResultList(Program& p) {
+    return NotYetAvailable(p, ShownResultListName(p), p.screens[back]);
 }
 
 }  // namespace
@@ -78,10 +85,10 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::AutomaticRun, StartContinuousAnalysis);
     t.Set(Screen::BeginAnalysisRun, BeginAnalysisRun);
     t.Set(Screen::ContinueRun, ContinueAnalysisRun);
-    t.Set(Screen::SelectionAMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
-    t.Set(Screen::SelectionBMenu, Pending<"売買銘柄選別", Screen::MainMenu>);
-    t.Set(Screen::SelectionAList, Pending<"売買銘柄選別", Screen::MainMenu>);
-    t.Set(Screen::SelectionBList, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::SelectionAMenu, ShowSelectionAMenu);
+    t.Set(Screen::SelectionBMenu, ShowSelectionBMenu);
+    t.Set(Screen::SelectionAList, PendingResultList<Screen::SelectionAMenu>);
+    t.Set(Screen::SelectionBList, PendingResultList<Screen::SelectionBMenu>);
     t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
     t.Set(Screen::HoldingsMenu, ShowHoldingsMenu);
     t.Set(Screen::TradeRecordMenu, ShowTradeRecordMenu);

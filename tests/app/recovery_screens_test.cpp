@@ -172,21 +172,21 @@ TEST(RecoveryScreens, MissingReceivedFileGoesBackToItsOwnEntry) {
     EXPECT_SHOWS(back.s, 58, 3, "更新");
 }
 
+// The recovery releases the title images, so the selection A menu's own load of them succeeds.
 TEST(RecoveryScreens, OccupiedLogoObjectOnTheMainMenuLeadsToTheSelectionMenu) {
     FixtureHome home;
     ScreenRun r(MainMenuFirstEntryWithLogoLoaded, "");
-    EXPECT_NE(r.s.Row(21).find("売買銘柄選別"), std::string::npos) << r.s.Row(21);
-    EXPECT_FALSE(r.s.session.Runtime().images.Holds(1));
-    EXPECT_FALSE(r.s.session.Runtime().images.Holds(5));
+    EXPECT_SHOWS(r.s, 58, 3, " 選別A ");
+    EXPECT_TRUE(r.s.session.Runtime().images.Holds(1));
+    EXPECT_EQ(r.s.State().console.FBMP1, 1);
 }
 
-TEST(RecoveryScreens, OccupiedLogoObjectLeadsToTheSelectionMenuWithTheImagesDeleted) {
+TEST(RecoveryScreens, OccupiedLogoObjectOnTheUpdateMenuLeadsToTheSelectionMenu) {
     FixtureHome home;
     ScreenRun r(UpdateMenuWithLogoStillLoaded, "");
-    EXPECT_NE(r.s.Row(21).find("売買銘柄選別"), std::string::npos) << r.s.Row(21);
-    EXPECT_FALSE(r.s.session.Runtime().images.Holds(1));
-    EXPECT_FALSE(r.s.session.Runtime().images.Holds(5));
-    EXPECT_EQ(r.s.State().console.FBMP1, 0);
+    EXPECT_SHOWS(r.s, 58, 3, " 選別A ");
+    EXPECT_TRUE(r.s.session.Runtime().images.Holds(5));
+    EXPECT_EQ(r.s.State().console.FBMP1, 1);
 }
 
 TEST(RecoveryScreens, DiagnosticShowsTheErrorAndEndsAfterAKey) {
