@@ -93,6 +93,23 @@ public:
         testing::FixtureHome::Write(Market(m) / "ECONO.DAT", bytes);
     }
 
+    // The master of market m: `count` blank records with codes 1301, 1302, ..., each filled in by
+    // fill(record, registration number).
+    template <class Fill>
+    void WriteRecords(int m, int count, Fill&& fill) {
+        Bytes bytes(static_cast<std::size_t>(count) * MasterRecordLength, 0);
+        for (int J = 1; J <= count; ++J) {
+            StockMasterRecord r(std::span<std::uint8_t>(bytes).subspan(static_cast<std::size_t>(J - 1) * MasterRecordLength,
+                                                                      MasterRecordLength));
+            r.Set(mf::CODE, std::to_string(1300 + J));
+            r.Set(mf::MEI, "STOCK" + std::to_string(J));
+            r.SetRight(mf::RCI, "0");
+            r.SetRight(mf::WRCI, "0");
+            fill(r, J);
+        }
+        testing::FixtureHome::Write(Market(m) / "ECONO.DAT", bytes);
+    }
+
     // A price file with the daily ring, the weekly ring, or both (SFT 1 / 16).
     void WritePriceFile(int m, const std::string& code, const std::vector<RunBar>* daily,
                         const std::vector<RunBar>* weekly) {
