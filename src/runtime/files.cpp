@@ -139,23 +139,35 @@ FileTable::OpenFile& FileTable::Slot(int number, Op op) const {
 }
 
 void FileTable::Open(int number, std::string_view path, int recordLength) {
-    OpenRandom(number, path, recordLength, true);
+    OpenRandom(number, path, recordLength, Access::Create);
 }
 
 bool FileTable::OpenExisting(int number, std::string_view path, int recordLength) {
-    return OpenRandom(number, path, recordLength, false);
+    return OpenRandom(number, path, recordLength, Access::Existing);
 }
 
-bool FileTable::OpenRandom(int number, std::string_view path, int recordLength, bool create) {
+bool FileTable::OpenForReading(int number, std::string_view path, int recordLength) {
+    return OpenRandom(number, path, recordLength, Access::Read);
+}
+
+bool FileTable::OpenRandom(int number, std::string_view path, int recordLength, Access access) {
     if (number < 1 || number > MaxFiles) Fail(err::BadFileNumber, Op::FileOpen, "file number " + std::to_string(number));
     if (files_[number]) Fail(err::AlreadyOpen, Op::FileOpen, files_[number]->host);
     int length = DefaultRecordLength;
     path = TakeLengthPrefix(path, length);
     if (recordLength > 0) length = recordLength;
     if (length < 1 || length > 32767) Fail(err::BadArgument, Op::FileOpen, "record length");
-    const std::filesystem::path host = home_.Resolve(path, Op::FileOpen);
-    const int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
-    if (fd < 0 && !create && errno == ENOENT && IsFolder(host.parent_path())) return false;
+    const int mode = (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // A name is nearly always on disk as written, and then the open finds it by itself: the
+    // lookup that matches letter case comes only when the open finds nothing there, and only
+    // then may a missing file be created (never beside a name that differs in case).
+    std::filesystem::path host = home_.AsWritten(path, Op::FileOpen);
+    int fd = ::open(host.c_str(), mode);
+    if (fd < 0 && errno == ENOENT) {
+        host = home_.Resolve(path, Op::FileOpen);
+        fd = ::open(host.c_str(), mode | (access == Access::Create ? O_CREAT : 0), 0666);
+    }
+    if (fd < 0 && access != Access::Create && errno == ENOENT && IsFolder(host.parent_path())) return false;
     if (fd < 0) Fail(OpenError(errno), Op::FileOpen, host.string());
     auto file = std::make_unique<OpenFile>();
     file->fd = fd;

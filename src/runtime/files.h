@@ -43,6 +43,8 @@ public:
     // The same for a file that must exist already: false (nothing opened, nothing created) when
     // the file is missing but its folder is there.
     bool OpenExisting(int number, std::string_view path, int recordLength = 0);
+    // The same for reading only: the file is opened read-only, and a Put to it fails.
+    bool OpenForReading(int number, std::string_view path, int recordLength = 0);
     // Opens an existing text file for sequential input (missing: error 63).
     void OpenInput(int number, std::string_view path);
     void Close(int number);  // closing a number that is not open does nothing
@@ -95,7 +97,8 @@ public:
 private:
     struct OpenFile;
     OpenFile& Slot(int number, Op op) const;
-    bool OpenRandom(int number, std::string_view path, int recordLength, bool create);
+    enum class Access { Create, Existing, Read };
+    bool OpenRandom(int number, std::string_view path, int recordLength, Access access);
     DataHome& home_;
     std::array<std::unique_ptr<OpenFile>, MaxFiles + 1> files_;
 };

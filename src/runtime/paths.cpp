@@ -145,35 +145,47 @@ std::filesystem::path DataHome::DriveFolder(char drive) const {
     return folder;
 }
 
-std::filesystem::path DataHome::Resolve(std::string_view programPath, Op op) const {
+DataHome::Names DataHome::NamesOf(std::string_view programPath, Op op) const {
     const ProgramPath parsed = Parse(programPath);
-    const char drive = parsed.drive ? parsed.drive : (parsed.rooted ? (drive_ ? drive_ : 'C') : drive_);
+    Names out;
+    out.drive = parsed.drive ? parsed.drive : (parsed.rooted ? (drive_ ? drive_ : 'C') : drive_);
     std::vector<std::string> names;
-    if (drive && !parsed.rooted && drive == drive_) names = directory_;
+    if (out.drive && !parsed.rooted && out.drive == drive_) names = directory_;
     names.insert(names.end(), parsed.names.begin(), parsed.names.end());
-    std::vector<std::string> disk_names;
     for (const std::string& name : names) {
         try {
-            disk_names.push_back(Cp932ToUtf8(name));
+            out.onDisk.push_back(Cp932ToUtf8(name));
         } catch (const RuntimeError&) {
             Fail(err::BadFileNumber, op, "name is not CP932: " + Printable(programPath));
         }
     }
+    return out;
+}
+
+std::filesystem::path DataHome::AsWritten(std::string_view programPath, Op op) const {
+    const Names names = NamesOf(programPath, op);
+    std::filesystem::path here = names.drive ? home_ / std::string(1, names.drive) : home_;
+    for (const std::string& name : names.onDisk) here /= name;
+    return here;
+}
+
+std::filesystem::path DataHome::Resolve(std::string_view programPath, Op op) const {
+    const Names names = NamesOf(programPath, op);
     // Usually every name exists as written: one lookup settles it.
-    std::filesystem::path here = drive ? home_ / std::string(1, drive) : home_;
-    for (const std::string& name : disk_names) here /= name;
+    std::filesystem::path here = names.drive ? home_ / std::string(1, names.drive) : home_;
+    for (const std::string& name : names.onDisk) here /= name;
     if (Exists(here)) return here;
 
     here = home_;  // a relative path while the current directory is the home
-    if (drive) {
+    if (names.drive) {
         try {
-            here = DriveFolder(drive);
+            here = DriveFolder(names.drive);
         } catch (const RuntimeError& e) {
             FailAs(e, op);
         }
     }
     bool found = true;
-    for (const std::string& name : disk_names) {
+    for (const std::string& name : names.onDisk) {
         if (found) {
             here = Match(here, name, found);
         } else {

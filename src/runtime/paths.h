@@ -34,6 +34,11 @@ public:
     // missing is error 72. `op` is the operation reported with any failure.
     std::filesystem::path Resolve(std::string_view programPath, Op op = Op::ResolvePath) const;
 
+    // The host path a program path names when every name is on disk as written, with no lookup
+    // of the disk at all: what an open tries first, falling back on Resolve when it finds
+    // nothing there. Paths that can never be the home's fail as Resolve fails.
+    std::filesystem::path AsWritten(std::string_view programPath, Op op = Op::ResolvePath) const;
+
     // The folder of drive letter (A-Z, either case): error 5 for anything else, error 72 when
     // the drive's folder is missing.
     std::filesystem::path DriveFolder(char drive) const;
@@ -57,6 +62,12 @@ public:
     std::string CurrentDirectory() const;
 
 private:
+    struct Names {
+        char drive = 0;                    // 0: a relative path while the home is current
+        std::vector<std::string> onDisk;   // UTF-8 names below the drive's folder (or the home)
+    };
+    Names NamesOf(std::string_view programPath, Op op) const;
+
     std::filesystem::path home_;
     char drive_ = 0;                      // 0 while the current directory is the home itself
     std::vector<std::string> directory_;  // CP932 names below the drive's folder

@@ -33,7 +33,11 @@ std::string BuildPriceFilePath(std::string_view KCD, std::string_view KD) {
     return path;
 }
 
-bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, bool create) {
+namespace {
+
+enum class Access { Create, Existing, Read };
+
+bool OpenAs(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, Access access) {
     if (files.IsOpen(PriceFileNumber)) {
         std::string host;
         try {
@@ -52,11 +56,11 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
     flags.KF = true;
     for (int attempt = 1;; ++attempt) {
         try {
-            if (create) {
-                files.Open(PriceFileNumber, DKR, PriceRecordLength);
-                return true;
+            switch (access) {
+                case Access::Create: files.Open(PriceFileNumber, DKR, PriceRecordLength); return true;
+                case Access::Existing: flags.KF = files.OpenExisting(PriceFileNumber, DKR, PriceRecordLength); break;
+                case Access::Read: flags.KF = files.OpenForReading(PriceFileNumber, DKR, PriceRecordLength); break;
             }
-            flags.KF = files.OpenExisting(PriceFileNumber, DKR, PriceRecordLength);
             return flags.KF;
         } catch (const rt::RuntimeError& e) {
             if (e.number != rt::err::AccessFailed || attempt == OpenAttempts) {
@@ -67,6 +71,16 @@ bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DK
     }
 }
 
+}  // namespace
+
+bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, bool create) {
+    return OpenAs(files, flags, DKR, create ? Access::Create : Access::Existing);
+}
+
+bool OpenPriceFileForReading(rt::FileTable& files, OpenFlags& flags, const std::string& DKR) {
+    return OpenAs(files, flags, DKR, Access::Read);
+}
+
 void ClosePriceFile(rt::FileTable& files, OpenFlags& flags) {
     files.Close(PriceFileNumber);
     flags.KF = false;
@@ -74,8 +88,9 @@ void ClosePriceFile(rt::FileTable& files, OpenFlags& flags) {
 
 bool GetPriceRecord(rt::FileTable& files, int record) { return files.TryGet(PriceFileNumber, record); }
 
-int NewestPosition(const rt::FileTable& files, int SFT) {
-    const auto header = files.Buffer(PriceFileNumber);
+int NewestPosition(const rt::FileTable& files, int SFT) { return NewestPosition(files.Buffer(PriceFileNumber), SFT); }
+
+int NewestPosition(std::span<const std::uint8_t> header, int SFT) {
     const int offset = SFT == WeeklyRing ? SINW_OFFSET : SIND_OFFSET;
     const int N = rt::ReadFileInt16(header.subspan(static_cast<std::size_t>(offset)).first<2>());
     if (N < 0 || N > 150) return -1;

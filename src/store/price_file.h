@@ -3,6 +3,8 @@
 // bytes 0-239, newest daily position SIND$ at 360, newest weekly position SINW$ at 362), records
 // 2-16 the daily ring and 17-31 the weekly ring, ten 24-byte bars at the start of each. It is
 // always file number 3, which also carries DRVSET.DAT while the settings are held open.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,8 @@ std::string BuildPriceFilePath(std::string_view KCD, std::string_view KD);
 // result is false (nothing open, KF clear). A missing folder is error 63 and a missing drive 72;
 // an access failure (75) is tried again a few times before it is reported.
 bool OpenPriceFile(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, bool create);
+// The same for a read of the file that closes it right after: opened read-only, never created.
+bool OpenPriceFileForReading(rt::FileTable& files, OpenFlags& flags, const std::string& DKR);
 
 // Closes file 3 and clears flags.KF.
 void ClosePriceFile(rt::FileTable& files, OpenFlags& flags);
@@ -74,5 +78,7 @@ bool GetPriceRecord(rt::FileTable& files, int record);
 // The ring position (1-150) of the newest bar of ring SFT in the header buffer; -1 when the
 // stored value is outside 0-150 (0 reads as 150).
 int NewestPosition(const rt::FileTable& files, int SFT);
+// The same in a header record's bytes.
+int NewestPosition(std::span<const std::uint8_t> header, int SFT);
 
 }  // namespace zen

@@ -1,5 +1,6 @@
 #include "store/price_series.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -100,26 +101,29 @@ PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const st
     CheckRing(SFT, op::ReadPriceSeries);
     ClearSeries(series);
     PriceFileResult result = PriceFileResult::Done;
-    if (!OpenPriceFile(files, flags, DKR, false)) {
+    if (!OpenPriceFileForReading(files, flags, DKR)) {
         result = PriceFileResult::NoFile;
     } else {
         PriceFileScope scope(files, flags);
-        const int N = GetPriceRecord(files, 1) ? NewestPosition(files, SFT) : 0;
+        // The header and the whole ring in one read: 6,000 stocks are read per automatic run.
+        std::array<std::uint8_t, (1 + 2 * RingBlocks) * PriceRecordLength> file;
+        const auto wanted = std::span<std::uint8_t>(file).first(static_cast<std::size_t>((SFT + RingBlocks) * PriceRecordLength));
+        const auto records = static_cast<int>(files.GetRecords(PriceFileNumber, 1, wanted));
+        const int N = records >= 1 ? NewestPosition(wanted.first(PriceRecordLength), SFT) : 0;
         if (N == 0) {
             result = PriceFileResult::NoRing;  // a file without its header
         } else if (N < 0) {
             result = PriceFileResult::DamagedHeader;
         } else {
-            // The whole ring in one read: 6,000 stocks are read per automatic run.
-            std::array<std::uint8_t, RingBlocks * PriceRecordLength> ring;
-            const auto blocks = static_cast<int>(files.GetRecords(PriceFileNumber, 1 + SFT, ring));
+            const int blocks = std::max(0, records - SFT);
+            const auto ring = wanted.subspan(static_cast<std::size_t>(SFT * PriceRecordLength));
             // Without the block of its newest bar the ring has no newest bar to show: the stock
             // has no bars of this ring, as when the ring is missing altogether.
             const bool newestHeld = blocks >= BlockOf(N);
             if (!newestHeld) result = PriceFileResult::NoRing;
             else if (blocks < RingBlocks) result = PriceFileResult::PartialRing;
             for (int b = 1; newestHeld && b <= blocks; ++b) {
-                const auto block = std::span<const std::uint8_t>(ring).subspan(static_cast<std::size_t>((b - 1) * PriceRecordLength));
+                const auto block = ring.subspan(static_cast<std::size_t>((b - 1) * PriceRecordLength));
                 for (int s = 1; s <= BarsPerBlock; ++s)
                     ReadBar(block.subspan(static_cast<std::size_t>((s - 1) * BarBytes), BarBytes), series,
                             IndexOf((b - 1) * 10 + s, N));

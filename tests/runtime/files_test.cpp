@@ -243,3 +243,35 @@ TEST_F(Files, GetRecordsReadsSeveralAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Files, OpenForReadingReadsAndRefusesToWrite) {
+    EXPECT_FALSE(files.OpenForReading(3, "(4)C:\\D1\\K7\\D7203"));
+    EXPECT_FALSE(fs::exists(Host("C/D1/K7/D7203")));
+    WriteFile(Host("C/D1/K7/D7203"), "abcdefgh");
+    ASSERT_TRUE(files.OpenForReading(3, "(4)C:\\D1\\K7\\D7203"));
+    files.Get(3, 2);
+    EXPECT_EQ(std::string(files.Buffer(3).begin(), files.Buffer(3).end()), "efgh");
+    EXPECT_NE(ErrorOf([&] { files.Put(3, 1); }), 0);
+    EXPECT_EQ(FileBytes(Host("C/D1/K7/D7203")).size(), 8u);
+}
+
+// The open finds a name as written by itself; one in another letter case only through the
+// lookup, which is also what keeps a create from making a second file beside it.
+TEST_F(Files, OpensTheNameAsWrittenOrTheOneInAnotherCase) {
+    WriteFile(Host("C/D1/econo.dat"), "lower");
+    files.Open(1, "(5)C:\\D1\\ECONO.DAT");
+    EXPECT_EQ(files.OpenPath(1), Host("C/D1/econo.dat").string());
+    files.Close(1);
+    EXPECT_FALSE(fs::exists(Host("C/D1/ECONO.DAT")));
+    WriteFile(Host("C/D1/ECONO.DAT"), "upper");
+    files.Open(1, "(5)C:\\D1\\ECONO.DAT");
+    EXPECT_EQ(files.OpenPath(1), Host("C/D1/ECONO.DAT").string());
+    files.Close(1);
+    WriteFile(Host("C/D1/K7/D7203"), "bars!");
+    ASSERT_TRUE(files.OpenForReading(2, "(5)C:\\d1\\k7\\d7203"));
+    EXPECT_EQ(files.OpenPath(2), Host("C/D1/K7/D7203").string());
+}
+
+}  // namespace
