@@ -16,7 +16,8 @@ TEST(Rsi, UnchangedClosesGiveZeroAndABuySignal) {
     ChartState c;
     FlatBars(c);
     ChartInputs in = test::DailyInputs();
-    in.AT = 1;  // nothing drawn
+    in.AT = 1;
+    in.JDISP = 1;  // a run with pictures works out the RSI line (drawn into the null sink)
     ComputeRsi(c, in);
     EXPECT_EQ(c.PL[150], 0);
     EXPECT_EQ(c.RSI[150], 415);

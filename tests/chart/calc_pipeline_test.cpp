@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -115,6 +117,64 @@ TEST_P(DrawnOrNot, RunWithoutPicturesStoresWhatTheRunWithPicturesStores) {
         NullSink none;
         Run(none, in, GetParam());
         EXPECT_EQ(Record30(), withPictures) << JDISP;
+    }
+}
+
+// A run without pictures works out only what the record stores; over many kinds of bars and
+// settings every byte is the one the run with pictures stores.
+TEST_F(ChartPipeline, RunThatStoresOnlyStoresEveryByteOfTheRunWithPictures) {
+    std::mt19937 random(5);
+    auto fill = [&](ChartState& c, int kind) {
+        std::uniform_real_distribution<float> step(-0.04f, 0.04f);
+        float close = 300.0f + static_cast<float>(random() % 3000);
+        for (int I = 0; I <= 151; ++I) {
+            const float open = close;
+            close = std::max(1.0f, std::floor(close * (1 + step(random))));
+            if (kind == 1) close = open;  // unchanged closes
+            const bool empty = kind == 2 && I < 140;  // a new stock with few bars
+            c.bars.MD[I] = empty ? 0 : static_cast<float>(240000 + I);
+            c.bars.O[I] = empty ? 0 : open;
+            c.bars.F[I] = empty ? 0 : close;
+            c.bars.H[I] = empty ? 0 : std::max(open, close) + static_cast<float>(random() % 9);
+            c.bars.L[I] = empty ? 0 : std::max(1.0f, std::min(open, close) - static_cast<float>(random() % 9));
+            c.bars.D[I] = empty ? 0 : static_cast<float>(random() % (kind == 3 ? 2 : 90000));
+        }
+    };
+    struct Periods {
+        int FDW;
+        float KMS, KML, MLL, RCI1, TKN, KJN;
+    };
+    const Periods periods[] = {{1, 5, 13, 25, 9, 9, 26}, {2, 5, 13, 25, 9, 9, 26}, {1, 15, 25, 75, 52, 20, 60},
+                               {1, 4, 8, 15, 2, 1, 1},   {1, 5, 13, 25, 1, 9, 80},  {2, 4, 25, 75, 100, 30, 75}};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const Periods& k : periods) {
+            for (int seed = 0; seed < 3; ++seed) {
+                ChartInputs in = test::DailyInputs();
+                in.AT = 1;
+                in.FDW = k.FDW;
+                in.SFT = k.FDW == 2 ? 16 : 1;
+                in.KMS = in.WMS = k.KMS;
+                in.KML = in.WML = k.KML;
+                in.MLL = in.WLL = k.MLL;
+                in.RCI1 = k.RCI1;
+                in.TKN = k.TKN;
+                in.KJN = k.KJN;
+                ChartState bars;
+                fill(bars, kind);
+                Bytes stored[2];
+                for (const int JDISP : {1, 0}) {
+                    ChartState c;
+                    c.bars = bars.bars;
+                    in.JDISP = JDISP;
+                    RecordingSink sink;
+                    c.sink = &sink;
+                    ChartRun run{c, in, files, [&bars](ChartSeries& b) { b = bars.bars; }, nullptr, nullptr};
+                    ComputeAndDrawChart(run);
+                    stored[JDISP] = Record30();
+                }
+                EXPECT_EQ(stored[0], stored[1]) << "bars " << kind << ", RCI " << k.RCI1 << ", seed " << seed;
+            }
+        }
     }
 }
 

@@ -51,7 +51,8 @@ void ComputeVolumeAverages(ChartState& c) {
     VolumeAverage(c, c.LL, c.DL);
 }
 
-void ComputePriceAverages(ChartState& c) {
+void ComputePriceAverages(ChartState& c, BarsFilled bars) {
+    const bool every = bars == BarsFilled::Every;
     const auto& F = c.bars.F;
     auto sumOf = [&](int n) {
         float s = 0;
@@ -63,11 +64,12 @@ void ComputePriceAverages(ChartState& c) {
     float s = sumOf(ns);
     for (int I = ns + 1; I <= 150; ++I) {
         s = s + F[I] - F[I - ns];
-        c.MS[I] = LineY(Int(s / ps), c.GMINI, c.PX);
+        if (every || I == 150) c.MS[I] = LineY(Int(s / ps), c.GMINI, c.PX);
     }
     s = sumOf(nm);
     for (int I = nm + 1; I <= 150; ++I) {
         s = s + F[I] - F[I - nm];
+        if (!every && I != 150) continue;
         float avg = Int(s / pm);
         if (avg == 0) avg = 1;
         c.ML[I] = LineY(avg, c.GMINI, c.PX);
@@ -75,14 +77,18 @@ void ComputePriceAverages(ChartState& c) {
     s = sumOf(nl);
     for (int I = nl + 1; I <= 150; ++I) {
         s = s + F[I] - F[I - nl];
+        if (!every && I < 149) continue;
         float avg = Int(s / pl);
         if (avg == 0) avg = 1;
         c.KAIRI[I] = Int((F[I] - avg) * 100 / avg);
-        c.L3[I] = LineY(avg, c.GMINI, c.PX);
+        if (every) c.L3[I] = LineY(avg, c.GMINI, c.PX);
     }
 }
 
-void ComputeBollinger(ChartState& c) {
+void ComputeBollinger(ChartState& c, BarsFilled bars) {
+    c.KAIRI150 = c.KAIRI[150];
+    c.RKF = (c.KAIRI[150] > 0 && c.KAIRI[149] <= 0) ? 1 : 0;
+    if (bars == BarsFilled::Stored) return;  // the bands are drawn, never stored
     const auto& F = c.bars.F;
     float sum = 0;
     for (int I = 1; I <= 25; ++I) sum += F[I];
@@ -106,8 +112,6 @@ void ComputeBollinger(ChartState& c) {
         c.BB1[I] = c.AVL[I] - c.BSD[I];
         c.BB2[I] = c.AVL[I] + c.BSD[I];
     }
-    c.KAIRI150 = c.KAIRI[150];
-    c.RKF = (c.KAIRI[150] > 0 && c.KAIRI[149] <= 0) ? 1 : 0;
 }
 
 void DrawAveragesAndBands(ChartState& c) {

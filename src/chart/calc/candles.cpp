@@ -22,10 +22,10 @@ void SetPriceScale(ChartState& c) {
     c.bars.F[0] = c.bars.F[1];
 }
 
-void DrawCandles(ChartState& c, bool draw) {
+void DrawCandles(ChartState& c, bool draw, BarsFilled bars) {
     const auto& b = c.bars;
     ChartSink& s = *c.sink;
-    for (int I = 51; I <= 150; ++I) {
+    for (int I = draw || bars == BarsFilled::Every ? 51 : 149; I <= 150; ++I) {
         const float x = BarX(I);
         const float x2 = x + XC;
         const float Yo = Int((b.O[I] - c.GMINI) * c.PX);

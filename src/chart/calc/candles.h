@@ -9,8 +9,9 @@ namespace zen {
 // GMINI and PX from the price band; the close of bar 0 follows bar 1.
 void SetPriceScale(ChartState& c);
 
-// UHIGE from bar 150, X and X2 of bar 150, Y5 of bar 149; draws when `draw` is set.
-void DrawCandles(ChartState& c, bool draw);
+// UHIGE from bar 150, X and X2 of bar 150, Y5 of bar 149; draws when `draw` is set. Only bars
+// 149 and 150 are worked out when no candle is drawn and only the stored values count.
+void DrawCandles(ChartState& c, bool draw, BarsFilled bars = BarsFilled::Every);
 
 // FBT from BT(149), BT(150) on the daily timeframe (0 on the weekly one, which does not
 // evaluate it); circles around the marked low on the interactive daily chart.

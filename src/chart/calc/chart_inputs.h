@@ -6,6 +6,10 @@
 
 namespace zen {
 
+// Which bars a stage of the computation fills its tables for: every bar, for a chart that is
+// drawn, or only those whose values the master record stores.
+enum class BarsFilled { Every, Stored };
+
 struct ChartInputs {
     int AT = 0;       // 0 interactive chart, 1 automatic run
     int JDISP = 0;    // pictures during automatic runs: 0 none, 1 chart with frame, 2 chart only
@@ -28,6 +32,11 @@ struct ChartInputs {
     bool DrawsCandles() const { return AT == 0 || JDISP != 0; }
     // Chart frame, header, stochastics pane: interactive and JDISP = 1.
     bool DrawsFrame() const { return AT == 0 || JDISP == 1; }
+    // A run without pictures computes only what the master record stores: the stages fill their
+    // tables for the bars the stored values come from. Their running sums still go over every
+    // bar, so each stored value is the one the drawn chart stores, to the last bit.
+    bool StoresOnly() const { return AT != 0 && JDISP == 0; }
+    BarsFilled Filled() const { return StoresOnly() ? BarsFilled::Stored : BarsFilled::Every; }
 };
 
 }  // namespace zen

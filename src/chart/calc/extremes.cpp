@@ -9,8 +9,9 @@ namespace zen {
 using chart::Int;
 using chart::YC;
 
-void ComputeExtremes(ChartState& c) {
+void ComputeExtremes(ChartState& c, BarsFilled bars) {
     auto& b = c.bars;
+    const int firstCandidate = bars == BarsFilled::Every ? 52 : 150;
     // The lowest low starts at the first low examined: a fixed starting value would hide the lows
     // of a stock whose prices all lie above it.
     c.MAX = 0;
@@ -21,7 +22,7 @@ void ComputeExtremes(ChartState& c) {
     for (int I = 52; I <= 150; ++I) {
         c.IQ[I] = 0;
         if (b.F[I - 1] == 0) b.F[I - 1] = b.F[I - 2];
-        if (b.F[I - 1] != 0) {
+        if (I >= firstCandidate && b.F[I - 1] != 0) {
             const float UF = (b.F[I] - b.F[I - 1]) / b.F[I - 1];
             if (b.F[I] > b.O[I] && b.D[I] > b.D[I - 1] && UF >= 0.02f) c.IQ[I] = static_cast<float>(I);
         }

@@ -1,5 +1,6 @@
 #include "chart/calc/ichimoku.h"
 
+#include <algorithm>
 
 #include "chart/calc/chart_geometry.h"
 #include "chart/calc/device.h"
@@ -14,21 +15,24 @@ using chart::XC;
 
 namespace {
 
-// Moving average of the bar midpoints over `period` bars, defined from bar `period` on. Periods
-// that do not fit in the series leave the line at 0.
-void MidpointAverage(const ChartSeries& b, float period, BarTable& out) {
+// Moving average of the bar midpoints over `period` bars, defined from bar `period` on, from bar
+// `first` on. Periods that do not fit in the series leave the line at 0.
+void MidpointAverage(const ChartSeries& b, float period, int first, BarTable& out) {
     out.fill(0);
     const int n = static_cast<int>(period);
     if (n < 1 || n > 150) return;
     const float p = static_cast<float>(n);
     float S = 0;
     for (int i = 1; i <= n; ++i) S += (b.H[i] + b.L[i]) * 0.5f;
-    out[n] = Int(S / p);
+    if (n >= first) out[n] = Int(S / p);
     for (int I = n + 1; I <= 150; ++I) {
         S = S + ((b.H[I] + b.L[I]) - b.H[I - n] - b.L[I - n]) * 0.5f;
-        out[I] = Int(S / p);
+        if (I >= first) out[I] = Int(S / p);
     }
 }
+
+// The first bar the cloud's state reads.
+constexpr int FirstStateBar = 147;
 
 }  // namespace
 
@@ -48,12 +52,14 @@ int IchimokuState(const ChartSeries& b, const BarTable& A, const BarTable& B) {
 
 void ComputeIchimokuLines(ChartState& c, const ChartInputs& in) {
     c.KINKO = 1;
-    MidpointAverage(c.bars, in.TKN, c.TENKAN);
-    MidpointAverage(c.bars, in.KJN, c.KIJUN);
-    MidpointAverage(c.bars, 2 * in.KJN, c.SENKOB);
+    // Without a drawing only the state is stored, and it reads the newest bars alone.
+    const int first = in.StoresOnly() ? FirstStateBar : 1;
+    MidpointAverage(c.bars, in.TKN, first, c.TENKAN);
+    MidpointAverage(c.bars, in.KJN, first, c.KIJUN);
+    MidpointAverage(c.bars, 2 * in.KJN, first, c.SENKOB);
     c.SENKOA.fill(0);
     const int kjn = static_cast<int>(in.KJN);
-    for (int I = kjn < 1 ? 1 : kjn; kjn <= 150 && I <= 150; ++I) c.SENKOA[I] = (c.TENKAN[I] + c.KIJUN[I]) * 0.5f;
+    for (int I = std::max({kjn, first, 1}); kjn <= 150 && I <= 150; ++I) c.SENKOA[I] = (c.TENKAN[I] + c.KIJUN[I]) * 0.5f;
     c.FKIN = IchimokuState(c.bars, c.SENKOA, c.SENKOB);
 }
 

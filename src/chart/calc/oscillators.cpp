@@ -17,12 +17,13 @@ using chart::YC;
 // out once per change, and the bars' sums advance side by side, one window position at a time,
 // so no bar waits on an unpredictable branch.
 
-void ComputeVolumeRatio(ChartState& c) {
+void ComputeVolumeRatio(ChartState& c, BarsFilled bars) {
     const auto& F = c.bars.F;
     const auto& D = c.bars.D;
+    const int first = bars == BarsFilled::Every ? 76 : 150;
     // The volume of the earlier bar J of each change, credited to up, down or half to each.
     BarTable upTerm{}, downTerm{};
-    for (int J = 51; J <= 149; ++J) {
+    for (int J = first - 25; J <= 149; ++J) {
         const bool rise = F[J + 1] > F[J], same = F[J + 1] == F[J];
         const float half = D[J] * 0.5f;
         upTerm[J] = rise ? D[J] : same ? half : 0.0f;
@@ -30,12 +31,12 @@ void ComputeVolumeRatio(ChartState& c) {
     }
     BarTable up{}, down{};
     for (int k = 25; k >= 1; --k) {
-        for (int I = 76; I <= 150; ++I) {
+        for (int I = first; I <= 150; ++I) {
             up[I] += upTerm[I - k];
             down[I] += downTerm[I - k];
         }
     }
-    for (int I = 76; I <= 150; ++I) {
+    for (int I = first; I <= 150; ++I) {
         const float d = down[I] == 0 ? 1.0f : down[I];
         c.VRTIO[I] = up[I] * 100 / d;
     }
@@ -44,24 +45,26 @@ void ComputeVolumeRatio(ChartState& c) {
 
 void ComputeRsi(ChartState& c, const ChartInputs& in) {
     const auto& F = c.bars.F;
+    const bool every = !in.StoresOnly();
+    const int firstBar = every ? 51 : 150;
     BarTable gain{}, loss{};
-    for (int J = 37; J <= 149; ++J) {
+    for (int J = firstBar - 14; J <= 149; ++J) {
         const float change = F[J + 1] - F[J];
         gain[J] = change > 0 ? change : 0.0f;
         loss[J] = change < 0 ? -change : 0.0f;
     }
     BarTable up{}, down{};
     for (int k = 14; k >= 1; --k) {
-        for (int I = 51; I <= 150; ++I) {
+        for (int I = firstBar; I <= 150; ++I) {
             up[I] += gain[I - k];
             down[I] += loss[I - k];
         }
     }
-    for (int I = 51; I <= 150; ++I) {
+    for (int I = firstBar; I <= 150; ++I) {
         float total = up[I] + down[I];
         if (total == 0) total = 0.1f;
         const float rsi = up[I] * 100 / total;
-        c.RSI[I] = 415 * YC - rsi * 0.5f * YC;
+        if (every) c.RSI[I] = 415 * YC - rsi * 0.5f * YC;
         c.PL[I] = Int(rsi);
     }
     if (in.DrawsCandles()) {

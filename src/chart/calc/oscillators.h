@@ -5,11 +5,12 @@
 
 namespace zen {
 
-// VRTIO(76..150) and VR0 = VRTIO(150).
-void ComputeVolumeRatio(ChartState& c);
+// VRTIO(76..150) (for the stored value alone VRTIO(150)) and VR0 = VRTIO(150).
+void ComputeVolumeRatio(ChartState& c, BarsFilled bars = BarsFilled::Every);
 
-// PL(), RSI() for bars 51..150, FRSI(RC) = PL(150), the buy and sell signals; draws the RSI and
-// the two volume-average lines on the interactive chart and in runs with pictures.
+// PL(), RSI() for bars 51..150 (in a run that stores only, PL(150)), FRSI(RC) = PL(150), the buy
+// and sell signals; draws the RSI and the two volume-average lines on the interactive chart and
+// in runs with pictures.
 void ComputeRsi(ChartState& c, const ChartInputs& in);
 
 }  // namespace zen

@@ -100,6 +100,12 @@ int ComputeRci(ChartState& c, const ChartInputs& in) {
     RciCache& k = c.rciCache;
     const int n = static_cast<int>(c.RCIT);
     const bool usable = c.RCIT == static_cast<float>(n) && n >= MinPeriod && n <= MaxPeriod;
+    if (in.StoresOnly()) {
+        // The newest window alone: its ranks are those the series carries from window to window.
+        k.valid = false;
+        c.RCI[150] = static_cast<std::int16_t>(usable ? RciOfWindow(&c.bars.F[151 - n], n) : 0);
+        return c.RCI[150];
+    }
     if (MayReuse(c, in)) {
         // The reused series keeps to the bars a fresh computation fills: a short period it
         // cannot compute (a stored -5 or -32768) gives no values, as computed afresh.

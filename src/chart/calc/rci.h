@@ -11,7 +11,8 @@ namespace zen {
 
 // RCI(50 + RCIT .. 150) of the period in c.RCIT, from the cache when it still holds the short
 // series of these very bars; also P1RC / P2RC. Returns the newest short value P1RC(150), which
-// the stock's RCI$ / WRCI$ field stores.
+// the stock's RCI$ / WRCI$ field stores. A run that stores only works out RCI(150), the value
+// stored, and leaves the cache empty.
 int ComputeRci(ChartState& c, const ChartInputs& in);
 
 // RCI of one window of `n` closes, oldest first.

@@ -57,7 +57,7 @@ void ComputeExtremesStage(ChartRun& run) {
     if (run.in.JDISP != 0) s.ClearTextRows(23, 23);
     c.BI = 49;
     if (c.DWC != 0 || run.in.Interactive()) s.ClearTextRows(0, 21);
-    ComputeExtremes(c);
+    ComputeExtremes(c, run.in.Filled());
     auto r = Record(run);
     r.Set(Weekly(run) ? mf::WMAX : mf::MAX, c.MAX);
     r.Set(Weekly(run) ? mf::WMIN : mf::MIN, c.MIN);
@@ -80,7 +80,7 @@ void DrawCandlesAndVolume(ChartRun& run) {
         c.sink->ShowChartHeader();
     }
     SetPriceScale(c);
-    DrawCandles(c, in.DrawsCandles());
+    DrawCandles(c, in.DrawsCandles(), in.Filled());
     auto r = Record(run);
     r.Set(Weekly(run) ? mf::WHG : mf::DHG, c.UHIGE);
     EvaluateBottomFlag(c, in);
@@ -89,8 +89,8 @@ void DrawCandlesAndVolume(ChartRun& run) {
         DrawGuidesAndVolumeBars(c, in);
         DrawVolatilityLine(c, in);
     }
-    ComputePriceAverages(c);
-    ComputeBollinger(c);
+    ComputePriceAverages(c, in.Filled());
+    ComputeBollinger(c, in.Filled());
 }
 
 void DrawAveragesAndBollinger(ChartRun& run) {
@@ -107,7 +107,9 @@ void MarkVolumeBreakouts(ChartRun& run) {
     else if (c.MAVORT == 0) MarkCloseAverageCrossings(c, in);
     if (c.MSDS == 0) {
         const auto& b = c.bars;
-        for (int I = in.Interactive() ? 52 : 95; I <= 150; ++I) {
+        // Only the mark of the newest bar is stored, and only the drawn chart shows the others.
+        const int first = in.Interactive() ? 52 : in.StoresOnly() ? 150 : 95;
+        for (int I = first; I <= 150; ++I) {
             c.TAJI = (c.IQ[I] == static_cast<float>(I) && c.ML[I] > c.MS[I]) ? I : 0;
             if (c.TAJI == 0 || !in.Interactive()) continue;
             const float x = chart::BarX(I), x2 = x + XC;
@@ -119,11 +121,11 @@ void MarkVolumeBreakouts(ChartRun& run) {
         }
         Record(run).Set(Weekly(run) ? mf::WTAJI : mf::TAJI, c.TAJI == 150 ? 150 : 0);
     }
-    ComputeVolumeRatio(c);
+    ComputeVolumeRatio(c, in.Filled());
     Record(run).Set(mf::DVR0, c.VR0);
     // The volume-average lines the RSI step draws, taken here after every Kestrova computation
     // (in its own mode and in runs): that computation keeps its price averages in DS() and DL().
-    ComputeVolumeAverages(c);
+    if (!in.StoresOnly()) ComputeVolumeAverages(c);
     ComputeRsi(c, in);
     if (in.Interactive()) {
         DrawVolatilityLine(c, in);
@@ -192,7 +194,7 @@ void ComputeIchimokuCloud(ChartRun& run) {
     const ChartInputs& in = run.in;
     if ((in.FDW == 1 || in.FDW == 2) && run.rereadBars) run.rereadBars(c.bars);
     ComputeIchimokuLines(c, in);
-    DrawIchimokuCloud(c, in);
+    if (!in.StoresOnly()) DrawIchimokuCloud(c, in);
     if (run.attr && in.RC >= 1 && in.RC <= IDX) {
         (in.FDW == 1 ? run.attr->DKIN : run.attr->WKIN)(in.RC) = static_cast<float>(c.FKIN);
     }
