@@ -1,5 +1,6 @@
 #include "runtime/keyboard.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/encoding.h"
@@ -8,17 +9,22 @@ namespace rt {
 
 namespace {
 constexpr auto FrameInterval = std::chrono::microseconds(1'000'000 / 60);
+constexpr int SlowWindowPause = 3;  // times the last showing, before the next one
 }  // namespace
 
 Keyboard::Keyboard(Backend& backend, Surface& surface, Console& console)
     : backend_(backend), surface_(surface), console_(console) {}
 
 void Keyboard::Present() {
+    const auto start = std::chrono::steady_clock::now();
     backend_.Present(surface_, console_.CursorShown());
-    lastPresent_ = std::chrono::steady_clock::now();
+    const auto end = std::chrono::steady_clock::now();
+    // A window slow to show the surface (a virtual or remote display) is shown it less often, so
+    // that showing takes at most a quarter of the time and the work goes on at its own pace.
+    nextPresent_ = std::max(start + FrameInterval, end + SlowWindowPause * (end - start));
 }
 
-bool Keyboard::FrameDue() const { return std::chrono::steady_clock::now() - lastPresent_ >= FrameInterval; }
+bool Keyboard::FrameDue() const { return std::chrono::steady_clock::now() >= nextPresent_; }
 
 void Keyboard::PresentThrottled() {
     if (FrameDue()) Present();

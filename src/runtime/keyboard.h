@@ -57,7 +57,7 @@ private:
     Console& console_;
     bool f10Armed_ = false;
     bool f10Pending_ = false;
-    std::chrono::steady_clock::time_point lastPresent_{};
+    std::chrono::steady_clock::time_point nextPresent_{};  // a poll shows the surface from then on
 };
 
 }  // namespace rt
