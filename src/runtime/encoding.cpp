@@ -9,16 +9,6 @@
 
 namespace rt {
 
-float ReadMbfSingle(std::span<const std::uint8_t, 4> b) {
-    const std::uint32_t sign = (b[2] & 0x80u) << 24;
-    const std::uint32_t exponent = b[3];
-    // Exponents 1 and 2 would be below the smallest normal single; the runtime reads them as 0.
-    if (exponent <= 2) return std::bit_cast<float>(sign);
-    const std::uint32_t fraction =
-        (std::uint32_t{b[2]} & 0x7Fu) << 16 | std::uint32_t{b[1]} << 8 | b[0];
-    return std::bit_cast<float>(sign | (exponent - 2) << 23 | fraction);
-}
-
 void WriteMbfSingle(std::span<std::uint8_t, 4> b, float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const std::uint32_t sign = bits >> 31;

@@ -3,6 +3,7 @@
 // exponent, the IEEE exponent plus 2; byte 2 bit 7 the sign), the 2-byte little-endian integer,
 // single bytes, and the CP932 text the files and the screen hold. Stored text stays CP932 bytes;
 // conversion to UTF-8 happens only at the edges (file names on disk, glyphs, source literals).
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,7 +12,16 @@
 namespace rt {
 
 // Reads never fail: exponent bytes 0-2 read as zero (keeping the sign, so a negative one is -0).
-float ReadMbfSingle(std::span<const std::uint8_t, 4> bytes);
+// Inline: a run reads the 900 values of every stock's bars.
+inline float ReadMbfSingle(std::span<const std::uint8_t, 4> b) {
+    const std::uint32_t sign = (b[2] & 0x80u) << 24;
+    const std::uint32_t exponent = b[3];
+    // Exponents 1 and 2 would be below the smallest normal single; the runtime reads them as 0.
+    if (exponent <= 2) return std::bit_cast<float>(sign);
+    const std::uint32_t fraction =
+        (std::uint32_t{b[2]} & 0x7Fu) << 16 | std::uint32_t{b[1]} << 8 | b[0];
+    return std::bit_cast<float>(sign | (exponent - 2) << 23 | fraction);
+}
 // Exact for magnitudes from 2^-128 up to but not including 2^127; smaller magnitudes store zero.
 // 2^127 and above, infinities and NaN throw error 6 and leave the bytes untouched.
 void WriteMbfSingle(std::span<std::uint8_t, 4> bytes, float value);

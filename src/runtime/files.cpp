@@ -161,19 +161,21 @@ bool FileTable::OpenRandom(int number, std::string_view path, int recordLength, 
     // A name is nearly always on disk as written, and then the open finds it by itself: the
     // lookup that matches letter case comes only when the open finds nothing there, and only
     // then may a missing file be created (never beside a name that differs in case).
-    std::filesystem::path host = home_.AsWritten(path, Op::FileOpen);
+    std::string host = home_.AsWritten(path, Op::FileOpen);
     int fd = ::open(host.c_str(), mode);
     if (fd < 0 && errno == ENOENT) {
-        host = home_.Resolve(path, Op::FileOpen);
+        host = home_.Resolve(path, Op::FileOpen).string();
         fd = ::open(host.c_str(), mode | (access == Access::Create ? O_CREAT : 0), 0666);
     }
-    if (fd < 0 && access != Access::Create && errno == ENOENT && IsFolder(host.parent_path())) return false;
-    if (fd < 0) Fail(OpenError(errno), Op::FileOpen, host.string());
+    if (fd < 0 && access != Access::Create && errno == ENOENT &&
+        IsFolder(std::filesystem::path(host).parent_path()))
+        return false;
+    if (fd < 0) Fail(OpenError(errno), Op::FileOpen, host);
     auto file = std::make_unique<OpenFile>();
     file->fd = fd;
     file->length = length;
     file->buffer.assign(static_cast<std::size_t>(length), 0);
-    file->host = host.string();
+    file->host = std::move(host);
     files_[number] = std::move(file);
     return true;
 }

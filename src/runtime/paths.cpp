@@ -162,10 +162,17 @@ DataHome::Names DataHome::NamesOf(std::string_view programPath, Op op) const {
     return out;
 }
 
-std::filesystem::path DataHome::AsWritten(std::string_view programPath, Op op) const {
+std::string DataHome::AsWritten(std::string_view programPath, Op op) const {
     const Names names = NamesOf(programPath, op);
-    std::filesystem::path here = names.drive ? home_ / std::string(1, names.drive) : home_;
-    for (const std::string& name : names.onDisk) here /= name;
+    std::string here = home_.native();
+    if (names.drive) {
+        here += '/';
+        here += names.drive;
+    }
+    for (const std::string& name : names.onDisk) {
+        here += '/';
+        here += name;
+    }
     return here;
 }
 

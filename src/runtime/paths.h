@@ -37,7 +37,7 @@ public:
     // The host path a program path names when every name is on disk as written, with no lookup
     // of the disk at all: what an open tries first, falling back on Resolve when it finds
     // nothing there. Paths that can never be the home's fail as Resolve fails.
-    std::filesystem::path AsWritten(std::string_view programPath, Op op = Op::ResolvePath) const;
+    std::string AsWritten(std::string_view programPath, Op op = Op::ResolvePath) const;
 
     // The folder of drive letter (A-Z, either case): error 5 for anything else, error 72 when
     // the drive's folder is missing.

@@ -21,10 +21,14 @@ public:
     T& operator()(int i) { return values_[Checked(i)]; }
     const T& operator()(int i) const { return values_[Checked(i)]; }
     int Upper() const { return static_cast<int>(values_.size()) - 1; }
+    // The entries 0..Upper in place, for whole-table work.
+    T* data() { return values_.data(); }
+    const T* data() const { return values_.data(); }
 
 private:
     std::size_t Checked(int i) const {
-        if (i < 0 || i > Upper()) rt::Fail(rt::err::OutOfBounds, rt::Op::None);
+        if (static_cast<std::size_t>(i) >= values_.size()) [[unlikely]]
+            FailOutOfBounds();
         return static_cast<std::size_t>(i);
     }
     std::vector<T> values_;

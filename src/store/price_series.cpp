@@ -99,10 +99,10 @@ void ClearSeries(PriceSeries& series) {
 PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const std::string& DKR, int SFT,
                                 PriceSeries& series) {
     CheckRing(SFT, op::ReadPriceSeries);
-    ClearSeries(series);
     PriceFileResult result = PriceFileResult::Done;
     if (!OpenPriceFileForReading(files, flags, DKR)) {
         result = PriceFileResult::NoFile;
+        ClearSeries(series);
     } else {
         PriceFileScope scope(files, flags);
         // The header and the whole ring in one read: 6,000 stocks are read per automatic run.
@@ -112,8 +112,10 @@ PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const st
         const int N = records >= 1 ? NewestPosition(wanted.first(PriceRecordLength), SFT) : 0;
         if (N == 0) {
             result = PriceFileResult::NoRing;  // a file without its header
+            ClearSeries(series);
         } else if (N < 0) {
             result = PriceFileResult::DamagedHeader;
+            ClearSeries(series);
         } else {
             const int blocks = std::max(0, records - SFT);
             const auto ring = wanted.subspan(static_cast<std::size_t>(SFT * PriceRecordLength));
@@ -122,6 +124,8 @@ PriceFileResult ReadPriceSeries(rt::FileTable& files, OpenFlags& flags, const st
             const bool newestHeld = blocks >= BlockOf(N);
             if (!newestHeld) result = PriceFileResult::NoRing;
             else if (blocks < RingBlocks) result = PriceFileResult::PartialRing;
+            // A whole ring sets every bar; otherwise the bars it lacks read as zero.
+            if (result != PriceFileResult::Done) ClearSeries(series);
             for (int b = 1; newestHeld && b <= blocks; ++b) {
                 const auto block = ring.subspan(static_cast<std::size_t>((b - 1) * PriceRecordLength));
                 for (int s = 1; s <= BarsPerBlock; ++s)
