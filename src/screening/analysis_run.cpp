@@ -170,9 +170,10 @@ Next ComputeRunChart(Program& p) {
     c.sink = charts ? &window : static_cast<ChartSink*>(&kept);
     const PriceSeries& series = p.series.bars;
     CopyBars(series, c.bars);
-    // The bars in memory are the stored ones: the cloud takes them from there.
+    // The bars in memory are the stored ones: the cloud takes them from there. Without charts the
+    // progress screen shows the time of day when it is painted, not for every stock.
     ChartRun run{c, TakeChartInputs(p), p.rt.files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
-                 &p.tables.attr, p.rt.clock.get()};
+                 &p.tables.attr, charts ? p.rt.clock.get() : nullptr};
     ComputeAndDrawChart(run);
     c.sink = before;
     return FinishChartAndStep(p);

@@ -127,6 +127,8 @@ void PaintRunProgress(Program& p) {
     if (g.stockShown) PaintStock(con, g);
     if (g.held) PaintHeld(p, g);
     if (g.IX > 0) PaintCount(p, g);
+    // The time the last stock was finished, as the chart computation prints it on a chart.
+    if (g.stockShown && p.settings.JDISP == 0) PrintAt(con, 39, 5, 5, p.rt.clock->TimeText());
     for (const RunProgress::Text& t : g.printed) PrintAt(con, t.col, t.row, t.colour, t.utf8);
 }
 
