@@ -131,7 +131,15 @@ void WriteSettings(const fs::path& home, int SIJO, int SEQU) {
     zen::PutSettings(files);
 }
 
-// The window of the runs: the SDL window or none, with the keys from a script.
+struct Moment {
+    Clock::time_point at;
+    double cpu = 0;
+    static Moment Now() { return {Clock::now(), CpuSeconds()}; }
+};
+
+// The window of the runs: the SDL window or none, with the keys from a script. It notes when the
+// last key of the script was read (the run begins) and when the surface was last shown, which
+// the selection A menu does as it waits at the run's end.
 class ScriptedWindow final : public rt::Backend {
 public:
     explicit ScriptedWindow(bool sdl) {
@@ -141,17 +149,31 @@ public:
         for (int k : zen::ParseKeyScript(keys)) keys_.Type(k);
     }
     void Present(const rt::Surface& s, std::optional<rt::CellPos> c) override {
+        lastShown = Moment::Now();
         ++presents_;
         if (window_) window_->Present(s, c);
+        showing += std::chrono::duration<double>(Clock::now() - lastShown.at).count();
     }
-    std::optional<int> PollKey() override { return keys_.PollKey(); }
-    int WaitKey() override { return keys_.WaitKey(); }
+    std::optional<int> PollKey() override { return Noted(keys_.PollKey()); }
+    int WaitKey() override { return *Noted(keys_.WaitKey()); }
     void Flush() override {}
     bool TakeF10() override { return keys_.TakeF10(); }
     void Beep() override {}
     long Presents() const { return presents_; }
 
+    Moment lastKey, lastShown;
+    long presentsBefore = 0;
+    double showing = 0;  // seconds spent showing the surface since the last key
+
 private:
+    std::optional<int> Noted(std::optional<int> key) {
+        if (key && keys_.KeysLeft() == 0) {
+            lastKey = Moment::Now();
+            presentsBefore = presents_;
+            showing = 0;
+        }
+        return key;
+    }
     std::unique_ptr<rt::SdlBackend> window_;
     rt::HeadlessBackend keys_;
     long presents_ = 0;
@@ -161,10 +183,12 @@ struct RunResult {
     double seconds = 0;
     double cpu = 0;
     long presents = 0;
+    double showing = 0;
 };
 
 // Starts the program in `home` to its main menu, then times a daily run over the whole market
-// (and the following ones when the settings ask) until the selection A menu waits for its key.
+// (and the following ones when the settings ask): from the start prompt's last key to the
+// selection A menu that ends the run.
 RunResult TimeRun(const fs::path& home, bool sdl) {
     fs::current_path(home);
     auto window = std::make_unique<ScriptedWindow>(sdl);
@@ -176,14 +200,15 @@ RunResult TimeRun(const fs::path& home, bool sdl) {
     } catch (const rt::ScriptExhausted&) {
     }
     keys.Type("21{Enter}{Enter}");
-    const auto start = Clock::now();
-    const double cpu = CpuSeconds();
-    const long before = keys.Presents();
     try {
         zen::RunScreens(*program, zen::ShowMainMenu);
     } catch (const rt::ScriptExhausted&) {
     }
-    return {Seconds(start), CpuSeconds() - cpu, keys.Presents() - before};
+    // The run's frames: those shown between its start and the menu at its end.
+    const double lastShowing = std::chrono::duration<double>(Clock::now() - keys.lastShown.at).count();
+    return {std::chrono::duration<double>(keys.lastShown.at - keys.lastKey.at).count(),
+            keys.lastShown.cpu - keys.lastKey.cpu, keys.Presents() - keys.presentsBefore - 1,
+            keys.showing - lastShowing};
 }
 
 struct ReadResult {
@@ -256,8 +281,8 @@ int main(int argc, char** argv) {
     if (sdl) {
         const RunResult window = TimeRun(home, true);
         std::printf("the same run in the SDL window: %.3f s, %.3f s of processor time (%.2f x the run without a "
-                    "window, %ld frames)\n",
-                    window.seconds, window.cpu, window.seconds / run.seconds, window.presents);
+                    "window, %ld frames taking %.3f s)\n",
+                    window.seconds, window.cpu, window.seconds / run.seconds, window.presents, window.showing);
     }
 
     for (int m = 2; m <= 4 && !oneMarket; ++m) WriteMarket(home, m, rng);
