@@ -166,20 +166,26 @@ Next ComputeRunChart(Program& p) {
     const bool charts = p.settings.JDISP != 0;
     ChartSink& window = WindowSink(p);
     RunProgressSink kept(p.screening.run.progress, window);
-    ChartSink* const before = c.sink;
-    c.sink = charts ? &window : static_cast<ChartSink*>(&kept);
-    const PriceSeries& series = p.series.bars;
-    CopyBars(series, c.bars);
-    // The bars in memory are the stored ones: the cloud takes them from there. Without charts the
-    // progress screen shows the time of day when it is painted, not for every stock.
-    ChartRun run{c, TakeChartInputs(p), p.rt.files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
-                 &p.tables.attr, charts ? p.rt.clock.get() : nullptr};
-    ComputeAndDrawChart(run);
-    c.sink = before;
+    {
+        // The chart keeps no sink of this step once it is over, however it ends.
+        struct SinkScope {
+            ChartState& c;
+            ChartSink* before;
+            ~SinkScope() { c.sink = before; }
+        } scope{c, c.sink};
+        c.sink = charts ? &window : static_cast<ChartSink*>(&kept);
+        const PriceSeries& series = p.series.bars;
+        CopyBars(series, c.bars);
+        // The bars in memory are the stored ones: the cloud takes them from there. Without charts
+        // the progress screen shows the time of day when it is painted, not for every stock.
+        ChartRun run{c, TakeChartInputs(p), p.rt.files, [&series](ChartSeries& bars) { CopyBars(series, bars); },
+                     &p.tables.attr, charts ? p.rt.clock.get() : nullptr};
+        ComputeAndDrawChart(run);
+    }
     return FinishChartAndStep(p);
 }
 
-// AnalyseRunStock: one stock of the run.
+// AnalyseRunStock: one stock of the run, from its record to its chart.
 Next AnalyseRunStock(Program& p) {
     MarketState& m = p.market;
     rt::FileTable& files = p.rt.files;

@@ -115,7 +115,9 @@ void RecordHeldStock(Program& p, int RC, const HoldingProfit& profit) {
 
 void RecordRunCount(Program& p, int RC, int IX) {
     RunProgress& g = p.screening.run.progress;
-    if (RC == 1) g.barRestarted = true;
+    // The bar begins again with each market, also when the market's first records are passed
+    // over.
+    if (RC == 1 || RC < g.RC) g.barRestarted = true;
     g.RC = RC;
     g.IX = IX;
 }
