@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/menus.h"
+#include "home_images.h"
 #include "app/screen_loop.h"
 #include "program/program.h"
 #include "runtime/encoding.h"
@@ -91,29 +92,6 @@ void WriteMarket(const fs::path& home, int m, std::mt19937& rng) {
         WriteFile(PriceFile(home, m, n), prices);
     }
     WriteFile(MarketFolder(home, m) / "ECONO.DAT", master);
-}
-
-// The pictures the menus and the run show, as small one-colour BMP files.
-void WritePictures(const fs::path& home) {
-    Bytes bmp(54 + 16, 0);
-    auto put32 = [&](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bmp[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(bmp.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 2);
-    put32(22, 2);
-    bmp[26] = 1;
-    bmp[28] = 24;
-    put32(34, 16);
-    const fs::path folder = home / "C" / "00ゼノバ2" / "BMP";
-    fs::create_directories(folder);
-    for (const char* name : {"ゼノバ2.bmp", "Version2.bmp", "Fig0.bmp", "Fig1.bmp", "Fig2.bmp", "Fig3.bmp", "Fig4.bmp",
-                             "Fig5.bmp", "Fig6.bmp", "Fig7.bmp", "Fig8.bmp", "Fig9.bmp", "白丸.bmp", "赤丸.bmp"})
-        WriteFile(folder / name, bmp);
 }
 
 // DRVSET.DAT with the defaults, no pictures, the market and the market sequence given.
@@ -254,7 +232,8 @@ int main(int argc, char** argv) {
     const fs::path previous = fs::current_path();
     fs::remove_all(home);
     std::mt19937 rng(7);
-    WritePictures(home);
+    fs::create_directories(home / "C" / "00ゼノバ2" / "BMP");
+    makehome::WriteHomeImages(home / "C" / "00ゼノバ2" / "BMP");
     WriteMarket(home, 1, rng);
 
     WriteSettings(home, 1, 2);

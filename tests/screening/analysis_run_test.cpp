@@ -4,6 +4,7 @@
 
 #include "chart/pipeline/chart_step.h"
 #include "console/image_objects.h"
+#include "portfolio/holding_records.h"
 #include "run_fixture.h"
 #include "screening/analysis_run.h"
 #include "screening/run_progress.h"
@@ -194,11 +195,11 @@ TEST(RunProgress, AHeldStockShowsItsProfit) {
     h.WriteMarket(1, 3);
     h.Use(0, 2);
     // One holding of 1302: 10 lots bought at 500.
-    Bytes holding(rt::DefaultRecordLength, 0);
-    RecordView r(holding);
-    r.Set(hf::STCD, 1302);
-    r.Set(hf::KAINE, 500.0f);
-    r.Set(hf::SU, 10.0f);
+    test::Holding held;
+    held.code = 1302;
+    held.buy = 500.0f;
+    held.hundreds = 10.0f;
+    const Bytes holding = test::HoldingRecordBytes(held);
     testing::FixtureHome::Write(h.Market(1) / "STOCK.KKK", holding);
     h.Run("21{Enter}{Enter}", 4);  // paused after stock 2
     EXPECT_RUN_SHOWS(h, 52, 21, "STOCK2    ");

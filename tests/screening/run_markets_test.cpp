@@ -4,6 +4,7 @@
 
 #include "chart/pipeline/chart_step.h"
 #include "console/image_objects.h"
+#include "portfolio/holding_records.h"
 #include "run_fixture.h"
 #include "runtime/encoding.h"
 #include "screening/analysis_run.h"
@@ -156,11 +157,11 @@ TEST_F(MarketSequence, LeftoversOfTheChartChangeNothingTheRunStores) {
 std::map<std::string, Bytes> RunAndCollect(int JDISP) {
     RunHome h;
     for (int m = 1; m <= 3; ++m) h.WriteMarket(m, 12, m == 1);
-    Bytes holding(rt::DefaultRecordLength, 0);
-    RecordView r(holding);
-    r.Set(hf::STCD, 1305);
-    r.Set(hf::KAINE, 700.0f);
-    r.Set(hf::SU, 3.0f);
+    test::Holding held;
+    held.code = 1305;
+    held.buy = 700.0f;
+    held.hundreds = 3.0f;
+    const Bytes holding = test::HoldingRecordBytes(held);
     testing::FixtureHome::Write(h.Market(1) / "STOCK.KKK", holding);
     h.Use(JDISP, 1);
     h.Run("21{Enter}{Enter}");
