@@ -9,6 +9,7 @@
 #include "chart/pipeline/chart_pipeline.h"
 #include "chart/pipeline/chart_step.h"
 #include "chart/pipeline/program_inputs.h"
+#include "chart/pipeline/window_sink.h"
 #include "console/graph_frame.h"
 #include "console/image_objects.h"
 #include "console/line_editor.h"

@@ -1,6 +1,7 @@
 #include "screening/run_progress.h"
 
 #include "chart/draw/console_sink.h"
+#include "chart/pipeline/window_sink.h"
 #include "console/image_objects.h"
 #include "console/market_name.h"
 #include "console/screen_text.h"
