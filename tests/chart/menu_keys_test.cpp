@@ -7,6 +7,8 @@
 #include "chart/menu_fixture.h"
 #include "chart/pipeline/list_walk.h"
 #include "chart/screens/chart_menu.h"
+#include "console/screen_text.h"
+#include "program/program.h"
 #include "runtime/encoding.h"
 #include "store/master_record.h"
 
@@ -179,6 +181,24 @@ TEST_F(ChartKeys, TwoGoesToTheListAndNineToTheMainMenu) {
     EXPECT_TRUE(test::OnMainMenu(s));
 }
 
+// Stand-ins for the screening screens the chart continues at: each names itself on row 21 and
+// waits, so a test sees which one the chart went to.
+template <const char* name>
+Next StandIn(Program& p) {
+    PrintAt(p.rt.console, 0, 21, 7, name);
+    p.rt.keyboard.WaitKey();
+    return EndProgram;
+}
+constexpr char AList[] = "selection A list";
+constexpr char BList[] = "selection B list";
+constexpr char WalkEntry[] = "list walk entry";
+
+void StandInForScreening(Program& p) {
+    p.screens.Set(Screen::SelectionAList, StandIn<AList>);
+    p.screens.Set(Screen::SelectionBList, StandIn<BList>);
+    p.screens.Set(Screen::ChartListWalk, StandIn<WalkEntry>);
+}
+
 // The walk over a result list: Enter and [BS] move through the list being walked and show its
 // list screen at either end.
 struct ListWalk : ChartKeys {
@@ -189,6 +209,7 @@ struct ListWalk : ChartKeys {
         w.results.DFA9.count = 0;
         w.results.WFA9.count = count;
         w.JDSP = JDSP;
+        StandInForScreening(s.P());
     }
 };
 
@@ -198,7 +219,7 @@ TEST_F(ListWalk, EnterChartsTheNextEntry) {
     EXPECT_FALSE(s.Run("{Enter}", ReadChartKey));
     EXPECT_EQ(s.P().screening.JDSP, 3);
     EXPECT_EQ(s.P().screening.JTMP, 3);
-    EXPECT_NE(s.Row(21).find("売買銘柄選別"), std::string::npos);  // the walk's entry, pending
+    EXPECT_NE(s.Row(21).find(WalkEntry), std::string::npos);
 }
 
 TEST_F(ListWalk, EndsShowTheListScreen) {
@@ -206,9 +227,11 @@ TEST_F(ListWalk, EndsShowTheListScreen) {
     Walk(9, 3, 3);
     EXPECT_FALSE(s.Run("{Enter}", ReadChartKey));
     EXPECT_EQ(s.P().screening.JDSP, 3);
+    EXPECT_NE(s.Row(21).find(AList), std::string::npos);
     Walk(9, 3, 1);
     EXPECT_FALSE(s.Run("{BS}", ReadChartKey));
     EXPECT_EQ(s.P().screening.JDSP, 1);
+    EXPECT_NE(s.Row(21).find(AList), std::string::npos);
     // A walk begun at a typed entry goes on from that entry.
     Walk(9, 3, 1);
     s.P().screening.FSELCON = 2;
@@ -248,7 +271,7 @@ TEST(ListWalkTable, KindsCountsAndScreensInTestOrder) {
 struct NineCase {
     const char* name;
     void (*set)(ScreeningState&, ChartState&);
-    const char* notice;  // the pending list screen's notice, or the main menu's prompt
+    const char* shown;  // the list screen's stand-in, or the main menu's prompt
     int FDW;
     int FSELCON;
 };
@@ -261,9 +284,10 @@ TEST_P(NineTarget, BackToTheListItCameFrom) {
     EXPECT_FALSE(s.Run(MenuHome::ChartKeys(7)));
     ScreeningState& w = s.P().screening;
     k.set(w, s.P().chart);
+    StandInForScreening(s.P());
     const int FSELCON = w.FSELCON;
     EXPECT_FALSE(s.Run("9", ReadChartKey));
-    EXPECT_NE((s.Row(20) + s.Row(21)).find(k.notice), std::string::npos) << s.Row(21);
+    EXPECT_NE((s.Row(20) + s.Row(21)).find(k.shown), std::string::npos) << s.Row(21);
     EXPECT_EQ(s.P().app.modes.FDW, k.FDW);
     EXPECT_EQ(w.FSELCON, k.FSELCON < 0 ? FSELCON : k.FSELCON);
 }
@@ -271,12 +295,26 @@ TEST_P(NineTarget, BackToTheListItCameFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NineTarget,
     ::testing::Values(
-        NineCase{"WeeklyA", [](ScreeningState& w, ChartState&) { w.FSELM = 1; }, "売買銘柄選別", 2, -1},
-        NineCase{"WeeklyB", [](ScreeningState& w, ChartState&) { w.FSELW = 1; }, "売買銘柄選別", 2, -1},
-        NineCase{"TypedB", [](ScreeningState& w, ChartState&) { w.FSELCON = 3; }, "売買銘柄選別", 1, 1},
-        NineCase{"TypedA", [](ScreeningState& w, ChartState&) { w.FSELCON = 2; }, "売買銘柄選別", 1, 1},
-        NineCase{"ListA", [](ScreeningState& w, ChartState&) { w.FSELA = 1; }, "売買銘柄選別", 1, -1},
-        NineCase{"ListB", [](ScreeningState&, ChartState& c) { c.FSELB = 1; }, "売買銘柄選別", 1, -1},
+        NineCase{"WeeklyA", [](ScreeningState& w, ChartState&) { w.FSELM = 1; }, AList, 2, -1},
+        NineCase{"WeeklyB", [](ScreeningState& w, ChartState&) { w.FSELW = 1; }, BList, 2, -1},
+        NineCase{"TypedB", [](ScreeningState& w, ChartState&) { w.FSELCON = 3; }, BList, 1, 1},
+        NineCase{"TypedA", [](ScreeningState& w, ChartState&) { w.FSELCON = 2; }, AList, 1, 1},
+        NineCase{"ListA", [](ScreeningState& w, ChartState&) { w.FSELA = 1; }, AList, 1, -1},
+        NineCase{"ListB", [](ScreeningState&, ChartState& c) { c.FSELB = 1; }, BList, 1, -1},
+        // A weekly selection A list goes before a typed selection B entry, the A list before the B.
+        NineCase{"WeeklyAOverTypedB",
+                 [](ScreeningState& w, ChartState&) {
+                     w.FSELM = 1;
+                     w.FSELCON = 3;
+                 },
+                 AList, 2, -1},
+        NineCase{"ListAOverListB",
+                 [](ScreeningState& w, ChartState& c) {
+                     w.FSELA = 1;
+                     c.FSELB = 1;
+                 },
+                 AList, 1, -1},
+        NineCase{"ThreeClosesAlone", [](ScreeningState& w, ChartState&) { w.F3REN = 1; }, AList, 1, -1},
         NineCase{"NoList", [](ScreeningState&, ChartState&) {}, "番号で指定して下さい", 1, -1}),
     [](const ::testing::TestParamInfo<NineCase>& i) { return std::string(i.param.name); });
 
