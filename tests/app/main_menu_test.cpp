@@ -116,7 +116,7 @@ TEST(MainMenu, SpaceKeepsTheSettingsFileOpen) {
 
 TEST(MainMenu, TitleImagesAreLoadedAgainOnEveryEntry) {
     FixtureHome home;
-    Screen s("3{SPC}3{SPC}3{SPC}");
+    Screen s("393939");  // the selection A menu and its key 9, three times
     EXPECT_SHOWS(s, 23, 20, "番号で指定して下さい (CR 不要) ⇒ ");
     EXPECT_TRUE(s.session.Runtime().images.Holds(1));
     EXPECT_TRUE(s.session.Runtime().images.Holds(5));

@@ -37,7 +37,7 @@ TEST(RecoveryScreens, AfterTheDirectoryMessageTheMenuSkipsItsGuardsOnce) {
         EXPECT_EQ(s.State().app.RESET, 0);
         EXPECT_FALSE(s.State().flags.FGF);
     }
-    Screen again("{SPC}3{SPC}");  // the next entry tries the open again
+    Screen again("{SPC}{SPC}{Enter}");  // the next entry, from the customisation screen, tries the open again
     EXPECT_SHOWS(again, 10, 18, "以下の株価データ格納ディレクトリーが設定できていません");
 }
 
