@@ -10,6 +10,7 @@
 #include "chart/screens/chart_menu.h"
 #include "chart/screens/go_to_stock.h"
 #include "chart/screens/stock_list.h"
+#include "chart/screens/stock_prompt.h"
 #include "chart/tools/screens/close_lines.h"
 #include "chart/tools/screens/financial_summary_screen.h"
 #include "chart/tools/screens/point_and_figure_screen.h"
@@ -26,6 +27,9 @@
 #include "registration/edit_menu.h"
 #include "registration/results_screen.h"
 #include "screening/analysis_run.h"
+#include "screening/chart_list_entry.h"
+#include "screening/selection_a_list.h"
+#include "screening/selection_b_list.h"
 #include "screening/selection_menus.h"
 #include "update/industry_menu.h"
 #include "update/manual_margin.h"
@@ -46,12 +50,6 @@ Next Pending(Program& p) {
     return NotYetAvailable(p, name.View(), p.screens[back]);
 }
 
-// The notice of a result list, named by the search that made it, then the menu `back`.
-template <Screen back>
-Next PendingResultList(Program& p) {
-    return NotYetAvailable(p, ShownResultListName(p), p.screens[back]);
-}
-
 }  // namespace
 
 // One line per entry: a subsystem that lands replaces its entries' lines with its screens.
@@ -65,6 +63,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ChartPreviousStock, ShowPreviousStock);
     t.Set(Screen::ChartAveragePeriods, ChangeAveragePeriods);
     t.Set(Screen::MarketChange, SwitchMarket);
+    t.Set(Screen::ListStockPrompt, PromptStockFromResultList);
     t.Set(Screen::ChartToolsMenu, ShowChartToolsMenu);
     t.Set(Screen::KestrovaCloseLines, ShowKestrovaCloseLines);
     t.Set(Screen::FinancialSummary, ShowFinancialSummary);
@@ -87,9 +86,9 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::ContinueRun, ContinueAnalysisRun);
     t.Set(Screen::SelectionAMenu, ShowSelectionAMenu);
     t.Set(Screen::SelectionBMenu, ShowSelectionBMenu);
-    t.Set(Screen::SelectionAList, PendingResultList<Screen::SelectionAMenu>);
-    t.Set(Screen::SelectionBList, PendingResultList<Screen::SelectionBMenu>);
-    t.Set(Screen::ChartListWalk, Pending<"売買銘柄選別", Screen::MainMenu>);
+    t.Set(Screen::SelectionAList, ShowSelectionAList);
+    t.Set(Screen::SelectionBList, ShowSelectionBList);
+    t.Set(Screen::ChartListWalk, ChartListEntry);
     t.Set(Screen::HoldingsMenu, ShowHoldingsMenu);
     t.Set(Screen::TradeRecordMenu, ShowTradeRecordMenu);
     t.Set(Screen::CorrectionStockList, ShowCorrectionStockList);

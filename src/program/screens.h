@@ -28,6 +28,7 @@ namespace zen {
     X(ChartPreviousStock)  /* [BS] on the chart: the previous one */ \
     X(ChartAveragePeriods)  /* the average periods changed and the chart drawn again */ \
     X(MarketChange)  /* the offer of the other markets, from the chart's or the correction's stock prompt */ \
+    X(ListStockPrompt)  /* the stock prompt of a walk asked of a selection A list with no entries */ \
     /* Chart tools */ \
     X(ChartToolsMenu) \
     X(KestrovaCloseLines)  /* [Tab] on the Kestrova chart: its candles with the close movement lines */ \

@@ -73,14 +73,4 @@ void PrintChosenItem(rt::Console& con, const Settings& s, SelectionMenu menu, ch
     con.PrintSjis(PartText(item.chosen, s));
 }
 
-std::string ItemTitle(const Settings& s, SelectionMenu menu, char key) {
-    std::string text;
-    for (const Part& part : Item(menu, key).parts)
-        if (part.utf8 != nullptr) text += PartText(part, s);
-    // The key and the blanks after it.
-    const std::size_t start = text.find_first_not_of(' ', 1);
-    const std::size_t end = text.find_last_not_of(' ');
-    return rt::Cp932ToUtf8(text.substr(start, end + 1 - start));
-}
-
 }  // namespace zen

@@ -32,7 +32,4 @@ const std::array<SelectionMenuItem, 10>& SelectionMenuItems(SelectionMenu menu);
 void PrintSelectionMenuItems(rt::Console& con, const Settings& s, SelectionMenu menu);
 void PrintChosenItem(rt::Console& con, const Settings& s, SelectionMenu menu, char key);
 
-// The item's text without its key, as UTF-8 (the settings' values in it).
-std::string ItemTitle(const Settings& s, SelectionMenu menu, char key);
-
 }  // namespace zen

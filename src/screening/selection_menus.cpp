@@ -10,7 +10,7 @@
 #include "screening/analysis_choices.h"
 #include "screening/console_progress.h"
 #include "screening/menu_items.h"
-#include "screening/result_sets.h"
+#include "screening/result_list_layout.h"
 #include "screening/searches.h"
 #include "store/last_run_stamp.h"
 #include "store/master_guards.h"
@@ -26,17 +26,10 @@ void RunSearch(Program& p, Search search) {
            p.screening);
 }
 
-// The set of the kind on show in the timeframe searched.
-const SelectionResultList* ShownSet(Program& p) {
-    const KindSets sets = SetsOfKind(p.screening.results, p.screening.kind);
-    if (p.app.modes.FDW == 2 && sets.weekly != nullptr) return sets.weekly;
-    return sets.daily;
-}
-
 // The search of the kind just set, then FC41 and the menu's list.
 Next SearchAndList(Program& p, Search search, Screen list) {
     RunSearch(p, search);
-    const SelectionResultList* set = ShownSet(p);
+    const SelectionResultList* set = ListedSet(p.screening, p.app.modes.FDW);
     p.screening.FC41 = set != nullptr && set->count < 41 ? 1 : 0;
     return p.screens[list];
 }
@@ -276,20 +269,6 @@ Next ShowSelectionBMenu(Program& p) {
         TakeItemKey(p, key);
         return RunSelectionBItem(p, static_cast<char>(key));
     }
-}
-
-std::string ShownResultListName(Program& p) {
-    ScreeningState& s = p.screening;
-    const bool a = s.MNA != 0;
-    const std::string& key = a ? s.SELA_s : s.SELB_s;
-    std::string name = ItemTitle(p.settings, a ? SelectionMenu::A : SelectionMenu::B, key.empty() ? '0' : key[0]);
-    const int FGA = s.kind.FGA;
-    if (FGA == 6 || FGA == 7) name += FGA == 6 ? " 上昇" : " 下落";
-    if (FGA == 10 || FGA == 11) name += FGA == 10 ? " 陽転" : " 陰転";
-    if (!a && (s.kind.FGB == 5 || s.kind.FGB == 6) && s.kind.FGH == 0) name += " " + s.HENDO_s;
-    if (SetsOfKind(s.results, s.kind).weekly != nullptr) name += p.app.modes.FDW == 2 ? " 週足" : " 日足";
-    const SelectionResultList* set = ShownSet(p);
-    return name + " " + std::to_string(set != nullptr ? set->count : 0) + "件";
 }
 
 }  // namespace zen

@@ -3,17 +3,11 @@
 // stored in the stock master, [SPC] to the other menu, "9" to the main menu. An item asks its
 // further choice, records the kind on show, runs its search and opens its menu's result list.
 // Entering the selection A menu while a run is in progress ends the run with its stamp.
-#include <string>
-
 #include "console/flow.h"
 
 namespace zen {
 
 Next ShowSelectionAMenu(Program& p);
 Next ShowSelectionBMenu(Program& p);
-
-// The result list the last search of the menus made, by its item, timeframe and count, for the
-// list screens' notices while they are not in this build.
-std::string ShownResultListName(Program& p);
 
 }  // namespace zen

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ListEntryNumber,
                                            EntryCase{"Last", "5{Enter}", 5},
                                            EntryCase{"OutsideOrMalformedAskedAgain",
                                                      "0{Enter}6{Enter}-1{Enter}1.5{Enter}2{Enter}", 2},
-                                           EntryCase{"Empty", "{Enter}", std::nullopt},
-                                           EntryCase{"NineIsNoEntry", "9{Enter}{Enter}", std::nullopt}),
+                                           EntryCase{"EmptyAskedAgain", "{Enter}4{Enter}", 4},
+                                           EntryCase{"NineIsNoEntry", "9{Enter}1{Enter}", 1}),
                          [](const ::testing::TestParamInfo<EntryCase>& c) {
                              return std::string(c.param.name);
                          });

@@ -9,6 +9,12 @@ namespace {
 using test::Bytes;
 using test::RunHome;
 
+// The menu as the search leaves it, the list screen standing in by waiting for a key.
+Next ListStandIn(Program& p) {
+    p.rt.keyboard.WaitKey();
+    return EndProgram;
+}
+
 class SelectionMenus : public ::testing::Test {
 protected:
     SelectionMenus() {
@@ -81,17 +87,19 @@ TEST_F(SelectionMenus, SelectionBShowsItsItemsWithTheSettings) {
     EXPECT_EQ(P().screening.MNA, 0);
 }
 
-TEST_F(SelectionMenus, AnItemIsMarkedAndEndsWithItsListsNotice) {
-    h.Run("30");
+TEST_F(SelectionMenus, AnItemIsMarkedSearchedAndOpensItsList) {
+    h.Start();
+    P().screens.Set(Screen::SelectionAList, ListStandIn);
+    h.Continue("30", ShowMainMenu);
     EXPECT_RUN_SHOWS(h, 12, 6, "0  急変動マーク  示現銘柄");
     EXPECT_EQ(Fg(15, 6), 3);
-    EXPECT_RUN_SHOWS(h, 4, 21, "急変動マーク  示現銘柄 10件 はこの版ではまだ使えません");
     EXPECT_EQ(P().screening.kind.FGA, 1);
     EXPECT_EQ(P().screening.results.DFA1.count, 10);
     EXPECT_EQ(P().screening.FC41, 1);
     EXPECT_EQ(P().screening.FSELCON, 1);
-    h.Continue("{SPC}", P().screens[Screen::SelectionAList]);
-    EXPECT_RUN_SHOWS(h, 58, 3, " 選別A ");
+    h.Run("30");
+    EXPECT_RUN_SHOWS(h, 2, 0, "急変動マーク示現銘柄リスト 日足");
+    EXPECT_RUN_SHOWS(h, 48, 0, "  10件");
 }
 
 TEST_F(SelectionMenus, TheDailyWeeklyBandAndItsEscape) {
@@ -107,7 +115,8 @@ TEST_F(SelectionMenus, TheDailyWeeklyBandAndItsEscape) {
     h.Run("332{Enter}");
     EXPECT_EQ(P().screening.FSELM, 1);
     EXPECT_EQ(P().screening.results.WFA9.count, 16);
-    EXPECT_RUN_SHOWS(h, 4, 21, "一目均衡表転換　 銘柄 週足 16件");
+    EXPECT_RUN_SHOWS(h, 2, 0, "一目均衡表転換銘柄リスト 週足");
+    EXPECT_RUN_SHOWS(h, 48, 0, "  16件");
     // [Esc] starts the menu that asked again, and nothing is searched.
     h.Run("33{Esc}");
     EXPECT_RUN_SHOWS(h, 58, 3, " 選別A ");
@@ -128,7 +137,10 @@ TEST_F(SelectionMenus, ThreePointLimitsStandardOrTypedWithinTheirRanges) {
     EXPECT_EQ(P().screening.JK2, 25.0f);
     EXPECT_EQ(P().screening.JK3, 70.0f);
     EXPECT_EQ(P().screening.kind.FGB, 4);
-    h.Run("3{SPC}3{SPC}-20{Enter}-2{Enter}x{Enter}-12{Enter}31{Enter}30{Enter}59{Enter}101{Enter}100{Enter}");
+    h.Start();
+    P().screens.Set(Screen::SelectionBList, ListStandIn);
+    h.Continue("3{SPC}3{SPC}-20{Enter}-2{Enter}x{Enter}-12{Enter}31{Enter}30{Enter}59{Enter}101{Enter}100{Enter}",
+               ShowMainMenu);
     EXPECT_EQ(P().screening.JK1, -12.0f);
     EXPECT_EQ(P().screening.JK2, 30.0f);
     EXPECT_EQ(P().screening.JK3, 100.0f);
@@ -140,7 +152,8 @@ TEST_F(SelectionMenus, ThreePointLimitsStandardOrTypedWithinTheirRanges) {
 TEST_F(SelectionMenus, SecondKeysOfTheTwoWayItems) {
     h.Run("36x2");
     EXPECT_EQ(P().screening.kind.FGA, 7);
-    EXPECT_RUN_SHOWS(h, 4, 21, "安値３連続上昇下落 銘柄 下落 0件");
+    EXPECT_RUN_SHOWS(h, 2, 0, "安値３連続下落 日足");
+    EXPECT_RUN_SHOWS(h, 24, 15, "選別条件を満足する銘柄はありません");
     h.Run("3{SPC}5x1");
     EXPECT_EQ(P().screening.kind.FGB, 5);
     EXPECT_EQ(P().screening.F3REN, 1);
@@ -198,7 +211,7 @@ TEST(SelectionAfterARun, TheStampIsWrittenOnceWhenTheRunEnds) {
     // The stored stamp changed behind the program's back stays: the menu entered again writes none.
     RecordView(bytes).Set(sf::ATD, 240101.0f);
     testing::FixtureHome::Write(settings, bytes);
-    h.Continue("0{SPC}", h.P().screens[Screen::SelectionAMenu]);
+    h.Continue("09", h.P().screens[Screen::SelectionAMenu]);
     EXPECT_RUN_SHOWS(h, 58, 3, " 選別A ");
     Bytes after = h.FileBytes(settings);
     EXPECT_EQ(RecordView(after).Get(sf::ATD), 240101.0f);

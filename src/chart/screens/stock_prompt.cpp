@@ -11,8 +11,6 @@
 
 namespace zen {
 
-bool ListEntryRefused(std::string_view A) { return A.find_first_of("/*,.+=-") != std::string_view::npos; }
-
 std::optional<Next> PromptStockNumberOrCode(Program& p) {
     rt::Console& con = p.rt.console;
     StockListState& s = p.chartEntry.list;
@@ -46,6 +44,16 @@ std::optional<Next> PromptStockNumberOrCode(Program& p) {
     }
 }
 
+Next PromptStockFromResultList(Program& p) {
+    p.chartEntry.list.MLST = 0;
+    if (const std::optional<Next> next = PromptStockNumberOrCode(p)) return *next;
+    rt::Console& con = p.rt.console;
+    con.SetTextWindow(0, 24);
+    con.Color(7, 0);
+    con.Cls();
+    return p.screens[Screen::SelectionAList];
+}
+
 Resolved ResolveStockNumberOrCode(Program& p) {
     const std::string& X = p.console.X_s;
     StockListState& s = p.chartEntry.list;
@@ -65,20 +73,6 @@ Next OpenChartAtPrompt(Program& p) {
     p.rt.console.SetTextWindow(0, 24);
     p.rt.console.Cls();
     return ShowChartForStock;
-}
-
-std::optional<int> PromptListEntryNumber(Program& p, int LMX) {
-    rt::Console& con = p.rt.console;
-    for (;;) {
-        ClearPromptRow(con);
-        PrintAt(con, 28, 23, 7, "分析を指定する番号 ");
-        con.Print("⇒ ");
-        const std::string A = EnterAtCursor(p.rt, p.console, 4);
-        if (A.empty()) return std::nullopt;
-        if (ListEntryRefused(A)) continue;
-        const int JTMP = static_cast<int>(rt::TextToNumber(A));
-        if (JTMP >= 1 && JTMP <= LMX) return JTMP;
-    }
 }
 
 }  // namespace zen
