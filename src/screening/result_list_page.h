@@ -37,6 +37,20 @@ struct ListPage {
         column = firstColumn;
         secondColumn = false;
     }
+
+    // Counts the row just printed: the column goes on, the second column begins, or the page
+    // is full.
+    enum class RowEnd { InColumn, ColumnFull, PageFull };
+    RowEnd RowPrinted() {
+        ++row;
+        ++shown;
+        if (row < 22) return RowEnd::InColumn;
+        if (secondColumn) return RowEnd::PageFull;
+        secondColumn = true;
+        row = 2;
+        column = firstColumn + 40;
+        return RowEnd::ColumnFull;
+    }
 };
 
 // What a list's prompt was answered with: the next page, the first page again, or another screen.

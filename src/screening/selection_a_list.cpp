@@ -251,16 +251,8 @@ Next ShowSelectionAList(Program& p) {
             const ARow v = ReadRow(record, weekly);
             (weekly ? p.tables.attr.WKIN : p.tables.attr.DKIN)(n) = static_cast<float>(v.cloud);
             PrintRow(p, page, FGA, n, v);
-            ++page.row;
-            ++page.shown;
             PrintLegends(con, FGA, v);
-            if (page.row < 22) continue;
-            if (!page.secondColumn) {
-                page.secondColumn = true;
-                page.row = 2;
-                page.column = FirstColumn + 40;
-                continue;
-            }
+            if (page.RowPrinted() != ListPage::RowEnd::PageFull) continue;
             const ListAnswer answer = AskCommand(p, page);
             if (answer.what == ListAnswer::What::Leave) return answer.next;
             ClearRows(con, 2, 20);

@@ -236,16 +236,10 @@ Next ShowSelectionBList(Program& p) {
                 PrintRow(p, page, rows, n, v, weekly);
                 if (v.newPriceBar) PrintAt(con, 2, 22, {{7, "新値足陽転:"}, {15, "銘柄名"}, {7, " "}});
             }
-            ++page.row;
-            ++page.shown;
-            if (page.row < 22) continue;
+            const ListPage::RowEnd end = page.RowPrinted();
+            if (end == ListPage::RowEnd::InColumn) continue;
             PrintColumnLegend(con, rows);
-            if (!page.secondColumn) {
-                page.secondColumn = true;
-                page.row = 2;
-                page.column = FirstColumn + 40;
-                continue;
-            }
+            if (end == ListPage::RowEnd::ColumnFull) continue;
             const ListAnswer answer = AskCommand(p, page);
             if (answer.what == ListAnswer::What::Leave) return answer.next;
             ClearRows(con, 2, 22);
