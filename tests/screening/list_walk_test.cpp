@@ -138,6 +138,20 @@ TEST(ListWalk, AnEmptySelectionAListAsksForAStockAndNineShowsTheListAgain) {
     EXPECT_TRUE(OnEpsList(h));
 }
 
+// With the counts at 0 the rows left from the search offer no entry to choose: the walk from a
+// chosen entry goes to the stock prompt without asking a number, and "0" opens no detail view.
+TEST(ListWalk, AListWithoutEntriesAsksForNoEntryNumber) {
+    ListHome h;
+    h.Records(5, [](StockMasterRecord& r, int J) { r.Set(mf::TAJI, J == 2 ? 150 : 0); });
+    EXPECT_FALSE(h.Keys(test::SuddenChange));
+    h.S().results.DFA1.count = 0;
+    const Next list = h.P().screens[Screen::SelectionAList];
+    EXPECT_FALSE(h.Continue("0", list));
+    EXPECT_RUN_SHOWS(h, 15, 23, "詳細=[0]   分析=[1]   指定=[2]   終了:メニュー=[9]");
+    EXPECT_FALSE(h.Continue("2", list));
+    EXPECT_RUN_SHOWS(h, 21, 23, "分析銘柄の銘柄コード, ");
+}
+
 TEST(ListWalk, AnEmptySelectionBListShowsTheListAtOnce) {
     ListHome h;
     h.Records(5, [](StockMasterRecord& r, int J) { r.Set(mf::DHG, J == 2 ? 1 : 0); });
