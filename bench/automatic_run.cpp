@@ -137,6 +137,7 @@ public:
     void Flush() override {}
     bool TakeF10() override { return keys_.TakeF10(); }
     void Beep() override {}
+    void Pause(std::chrono::milliseconds) override {}  // the run shows no message to be read
     long Presents() const { return presents_; }
 
     Moment lastKey, lastShown;

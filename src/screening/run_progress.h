@@ -47,6 +47,7 @@ public:
     }
     void Circle(int cx, int cy, int radius, int colour) override { window_.Circle(cx, cy, radius, colour); }
     void ClearPane(int x1, int y1, int x2, int y2) override { window_.ClearPane(x1, y1, x2, y2); }
+    void Symbol(int x, int y, int colour, std::string_view text) override { window_.Symbol(x, y, colour, text); }
     void Print(int col, int row, int colour, std::string_view text) override;
     void ClearTextRows(int first, int last) override { window_.ClearTextRows(first, last); }
     void DrawGraphFrame() override { window_.DrawGraphFrame(); }

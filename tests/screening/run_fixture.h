@@ -5,6 +5,7 @@
 // the progress screen of any stock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,7 @@ public:
     void Flush() override {}
     bool TakeF10() override { return ++checks_ == f10At_ || keys_.TakeF10(); }
     void Beep() override {}
+    void Pause(std::chrono::milliseconds length) override { keys_.Pause(length); }
 
 private:
     rt::HeadlessBackend keys_;
