@@ -16,7 +16,9 @@
 #include "chart/tools/screens/point_and_figure_screen.h"
 #include "chart/tools/screens/tools_menu.h"
 #include "correction/correction_list.h"
+#include "correction/stepping.h"
 #include "correction/stock_prompts.h"
+#include "correction/stock_sort_menu.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
 #include "maintenance/stock_deletion.h"
@@ -97,8 +99,8 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::PriceCorrection, Pending<"株価データの閲覧修正", Screen::CorrectionMenu>);
     t.Set(Screen::SeriesToScale, Pending<"異常桁数値発生の訂正", Screen::CorrectionMenu>);
     t.Set(Screen::MarginCorrection, Pending<"信用データの閲覧修正", Screen::CorrectionMenu>);
-    t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
-    t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
+    t.Set(Screen::StockSortMenu, RunStockSortMenu);
+    t.Set(Screen::BulkDeletion, RunBulkDeletion);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);
     t.Set(Screen::StockTransfer, StartStockTransfer);
     t.Set(Screen::TransferDestination, ChooseTransferDirectories);

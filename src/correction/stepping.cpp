@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/keyboard_helpers.h"
+#include "correction/bulk_operations.h"
 #include "console/screen_text.h"
 #include "program/program.h"
 #include "store/master_guards.h"
@@ -77,7 +78,7 @@ Next RunBulkDeletion(Program& p) {
     con.Cls();
     p.app.menus.ET = 1;
     RunMasterGuards(p.rt.files, p.market, p.tables, p.flags);
-    if (p.app.menus.SELA_s == "6") return p.screens[Screen::BulkDeletion];
+    if (p.app.menus.SELA_s == "6") return ChooseBulkOperation;
     return StepToNextCorrectionStock;
 }
 
