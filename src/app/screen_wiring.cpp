@@ -16,6 +16,7 @@
 #include "chart/tools/screens/point_and_figure_screen.h"
 #include "chart/tools/screens/tools_menu.h"
 #include "correction/correction_list.h"
+#include "correction/margin_screen.h"
 #include "correction/stepping.h"
 #include "correction/stock_prompts.h"
 #include "correction/stock_sort_menu.h"
@@ -98,7 +99,7 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::CorrectionListPage, ShowCorrectionListPageWhereLeft);
     t.Set(Screen::PriceCorrection, Pending<"株価データの閲覧修正", Screen::CorrectionMenu>);
     t.Set(Screen::SeriesToScale, Pending<"異常桁数値発生の訂正", Screen::CorrectionMenu>);
-    t.Set(Screen::MarginCorrection, Pending<"信用データの閲覧修正", Screen::CorrectionMenu>);
+    t.Set(Screen::MarginCorrection, ShowMarginCorrection);
     t.Set(Screen::StockSortMenu, RunStockSortMenu);
     t.Set(Screen::BulkDeletion, RunBulkDeletion);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);

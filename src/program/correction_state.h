@@ -19,8 +19,15 @@ struct CorrectionListState {
     std::string SHU_s;  // mode name in the key line
 };
 
+// The margin correction screen: which twelve weeks it shows and what its closes are.
+struct MarginScreenState {
+    int page = 1;           // 1: Nos. 1-12, 2: Nos. 13-24
+    bool dailyView = false;  // the weeks paired with the last 24 daily closes (key "5")
+};
+
 struct CorrectionState {
     CorrectionListState list;
+    MarginScreenState marginScreen;
     int NXT = 0;   // the stepping goes on from the stock after the current one
     int FBAK = 0;  // direction of the margin stepping: 2 forward, any other value backward
     std::string W_s = "D";  // series mark of the stock opened: "D" daily, "W" weekly
