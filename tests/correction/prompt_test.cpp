@@ -149,7 +149,7 @@ TEST(CorrectionStepping, MarginSearchGoesBackToTheNearestMarginStock) {
     s.Patch(2, [](StockMasterRecord& r) { r.Set(mf::SFLG, 1); });
     EXPECT_FALSE(s.Keys(AtPrompt("3", "4{Enter}")));
     EXPECT_EQ(s.P().market.RC, 2);
-    EXPECT_SHOWS(s, 4, 21, "信用データの閲覧修正");
+    EXPECT_SHOWS(s, 28, 1, "No.   2: 1302");  // its margin screen
     EXPECT_EQ(s.P().series.DKR, "C:\\D1\\K1\\D1302");
     CorrectionRoad none(Stocks(5));
     DateTheFigures(none);
