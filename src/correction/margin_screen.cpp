@@ -12,7 +12,6 @@
 #include "program/program.h"
 #include "runtime/number_text.h"
 #include "store/margin_table.h"
-#include "store/master_record.h"
 #include "store/price_file.h"
 #include "store/price_series.h"
 
@@ -99,7 +98,8 @@ Next ShowMarginTable(Program& p) {
     rt::Console& con = p.rt.console;
     con.Locate(21, 6);
     con.Color(7);
-    PrintUsing(con, "&  &                &  &              &       &   株価", {rt::Utf8ToCp932("売残"), rt::Utf8ToCp932("買残"), rt::Utf8ToCp932("買/売比率")});
+    PrintUsing(con, "&  &                &  &              &       &   株価",
+               {rt::Utf8ToCp932("売残"), rt::Utf8ToCp932("買残"), rt::Utf8ToCp932("買/売比率")});
     const int first = p.correction.marginScreen.page == 1 ? 1 : 13;
     for (int n = first; n < first + 12; ++n) PrintMarginEntry(p, n, MarginEntryRow(p, n));
     return RunMarginCommandLine(p);
@@ -200,15 +200,9 @@ Next PromptOtherMarginStock(Program& p) {
             m.CODE = static_cast<int>(rt::TextToNumber(A));
         }
         if (m.CODE < 3 || m.CODE > p.market.IX) continue;
-        const int RC = m.CODE;
-        const StockMasterRecord r = ReadMasterRecord(p.rt.files, MasterFile, RC);
-        if (p.tables.attr.SFLG(RC) == 0) continue;
-        p.market.RC = RC;
-        p.market.KCD = r.Get(mf::CODE).substr(0, 4);
-        p.series.DKR = BuildPriceFilePath(p.market.KCD, p.market.KD);
-        ReadMarginTable(p.rt.files, p.flags, p.series.DKR, p.series.margin);
-        p.app.modes.SFT = WeeklyRing;
-        ReadPriceSeries(p.rt.files, p.flags, p.series.DKR, WeeklyRing, p.series.bars);
+        if (p.tables.attr.SFLG(m.CODE) == 0) continue;
+        p.market.RC = m.CODE;
+        ReadMarginStock(p);
         return ShowMarginCorrection(p);
     }
 }

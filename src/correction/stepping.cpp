@@ -95,14 +95,19 @@ Next StepMarginStock(Program& p) {
     for (;; market.RC += step) {
         if (market.RC > market.IX || market.RC < 1) return p.screens[Screen::CorrectionMenu];
         if (p.tables.attr.SFLG(market.RC) == 0) continue;
-        const StockMasterRecord r = ReadMasterRecord(p.rt.files, MasterFile, market.RC);
-        market.KCD = r.Get(mf::CODE).substr(0, 4);
-        p.series.DKR = BuildPriceFilePath(market.KCD, market.KD);
-        ReadMarginTable(p.rt.files, p.flags, p.series.DKR, p.series.margin);
-        p.app.modes.SFT = WeeklyRing;
-        ReadPriceSeries(p.rt.files, p.flags, p.series.DKR, WeeklyRing, p.series.bars);
+        ReadMarginStock(p);
         return p.screens[Screen::MarginCorrection];
     }
+}
+
+void ReadMarginStock(Program& p) {
+    MarketState& market = p.market;
+    const StockMasterRecord r = ReadMasterRecord(p.rt.files, MasterFile, market.RC);
+    market.KCD = r.Get(mf::CODE).substr(0, 4);
+    p.series.DKR = BuildPriceFilePath(market.KCD, market.KD);
+    ReadMarginTable(p.rt.files, p.flags, p.series.DKR, p.series.margin);
+    p.app.modes.SFT = WeeklyRing;
+    ReadPriceSeries(p.rt.files, p.flags, p.series.DKR, WeeklyRing, p.series.bars);
 }
 
 Next GoToNextResultsStock(Program& p) {

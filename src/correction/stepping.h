@@ -17,6 +17,10 @@ Next StepToNextCorrectionStock(Program& p);
 // margin balances and weekly bars read, and its margin screen; none: the correction menu.
 Next StepMarginStock(Program& p);
 
+// Stock RC made current for its margin screen: its code and price-file path, its margin
+// balances and its weekly bars.
+void ReadMarginStock(Program& p);
+
 // Ends the work on stock RC: the correction menu after the last record, else the run goes on
 // (from the next number when NXT is set).
 Next GoToNextResultsStock(Program& p);
