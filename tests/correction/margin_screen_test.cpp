@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "correction/margin_screen.h"
 #include "correction/price_fixture.h"
 
 namespace zen::test {
@@ -108,6 +109,15 @@ TEST(MarginScreen, OtherStockPromptTakesMarginStocksOnly) {
     EXPECT_SHOWS(unknown, 15, 23, "修正登録番号(1000未満) or 銘柄コード, 中止=[9] ⇒ ");
 }
 
+TEST(MarginScreen, FromTheUpdatesKeyFourAsksWithTheUpdatesPrompt) {
+    Margin s;
+    EXPECT_FALSE(s.At(1, ""));
+    s.P().app.menus.FAMS = 0;
+    EXPECT_FALSE(s.Run("4", RunMarginCommandLine));
+    EXPECT_SHOWS(s, 15, 23, "修正登録番号(1000未満) or 銘柄コード, 中止=[9] ⇒ ");
+    EXPECT_EQ(s.P().update.choice.SHEN, 1);
+}
+
 TEST(MarginEdits, InsertionAtTheTopStoresTheNewWeek) {
     Margin s;
     EXPECT_FALSE(s.At(1, "10{Enter}11,25,6789,12345{Enter}{Enter}"));
@@ -188,6 +198,30 @@ TEST(MarginEdits, ModificationTakesOnlyTheNumbersShown) {
     EXPECT_EQ(w.day, 9);
     EXPECT_EQ(w.sell, 1);  // 0 is stored as 1
     EXPECT_EQ(w.buy, 3451);
+}
+
+TEST(MarginEdits, AnEmptyNumberOnTheSecondScreenAsksAgainOnTheFirst) {
+    Margin s;
+    EXPECT_FALSE(s.At(1, "{SPC}3{Enter}"));
+    EXPECT_EQ(s.Text(8).substr(0, 16), "        1   1/24");
+    EXPECT_SHOWS(s, 4, 22, "修正するデータの番号指定 (終了= CR) ⇒ ");
+    EXPECT_FALSE(s.Keys(""));
+    Margin ended;
+    EXPECT_FALSE(ended.At(1, "{SPC}3{Enter}{Enter}"));
+    EXPECT_SHOWS(ended, 2, 22, FirstLine);
+}
+
+TEST(MarginEdits, EscapeAtEachConfirmationWritesNothingAndShowsTheStoredWeeks) {
+    const char* cases[] = {"10{Enter}1,2,3,4{Enter}{Esc}", "21{Enter}{Esc}", "31{Enter}5{Enter}6{Enter}7{Enter}8{Enter}{Esc}"};
+    for (const char* keys : cases) {
+        SCOPED_TRACE(keys);
+        Margin s;
+        const auto before = s.PriceBytes("1301");
+        EXPECT_FALSE(s.At(1, keys));
+        EXPECT_EQ(s.PriceBytes("1301"), before);
+        EXPECT_EQ(s.Text(8), "        1   1/24    2400.0     100.0    3601.0     150.0      1.500     650");
+        EXPECT_SHOWS(s, 2, 22, FirstLine);
+    }
 }
 
 TEST(MarginEdits, EscapeForgetsWhatWasNotConfirmed) {
