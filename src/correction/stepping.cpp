@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/keyboard_helpers.h"
-#include "correction/bulk_operations.h"
 #include "console/screen_text.h"
+#include "correction/bulk_operations.h"
 #include "program/program.h"
 #include "store/master_guards.h"
 #include "store/master_record.h"

@@ -21,7 +21,7 @@ struct CorrectionListState {
 
 // The margin correction screen: which twelve weeks it shows and what its closes are.
 struct MarginScreenState {
-    int page = 1;           // 1: Nos. 1-12, 2: Nos. 13-24
+    int page = 1;            // 1: Nos. 1-12, 2: Nos. 13-24
     bool dailyView = false;  // the weeks paired with the last 24 daily closes (key "5")
 };
 
