@@ -16,6 +16,7 @@
 #include "chart/tools/screens/point_and_figure_screen.h"
 #include "chart/tools/screens/tools_menu.h"
 #include "correction/correction_list.h"
+#include "correction/price_table.h"
 #include "correction/stock_prompts.h"
 #include "maintenance/customisation_screen.h"
 #include "maintenance/last_update_dates.h"
@@ -94,8 +95,8 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::CorrectionStockList, ShowCorrectionStockList);
     t.Set(Screen::CorrectionStockPrompt, PromptStockToCorrect);
     t.Set(Screen::CorrectionListPage, ShowCorrectionListPageWhereLeft);
-    t.Set(Screen::PriceCorrection, Pending<"株価データの閲覧修正", Screen::CorrectionMenu>);
-    t.Set(Screen::SeriesToScale, Pending<"異常桁数値発生の訂正", Screen::CorrectionMenu>);
+    t.Set(Screen::PriceCorrection, StartPriceCorrection);
+    t.Set(Screen::SeriesToScale, ChooseSeriesToScale);
     t.Set(Screen::MarginCorrection, Pending<"信用データの閲覧修正", Screen::CorrectionMenu>);
     t.Set(Screen::StockSortMenu, Pending<"銘柄の並べ替え・整列", Screen::CorrectionMenu>);
     t.Set(Screen::BulkDeletion, Pending<"株価信用データの削除", Screen::CorrectionMenu>);
