@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 
@@ -68,15 +69,17 @@ void SetPriceDigitShift(PriceTable& t) {
     }
 }
 
+enum class FieldKind { Date, Price, Volume };
 struct BarField {
     int col;
     int length;
     BoundedTable<float> PriceSeries::*values;
-    bool price;
+    FieldKind kind;
 };
 constexpr BarField BarFields[] = {
-    {11, 6, &PriceSeries::MD, false}, {19, 6, &PriceSeries::O, true}, {29, 6, &PriceSeries::H, true},
-    {39, 6, &PriceSeries::L, true},   {49, 6, &PriceSeries::F, true}, {59, 9, &PriceSeries::D, false},
+    {11, 6, &PriceSeries::MD, FieldKind::Date},  {19, 6, &PriceSeries::O, FieldKind::Price},
+    {29, 6, &PriceSeries::H, FieldKind::Price},  {39, 6, &PriceSeries::L, FieldKind::Price},
+    {49, 6, &PriceSeries::F, FieldKind::Price},  {59, 9, &PriceSeries::D, FieldKind::Volume},
 };
 
 const char* VolumeMask(const PriceTable& t) { return t.FDD != 0 ? "#########.#" : "#########"; }
@@ -94,15 +97,16 @@ bool EditFieldsOnce(PriceTable& t, int I, int row) {
         float& value = (s.*f.values)(I);
         if (!A.empty()) {
             value = static_cast<float>(rt::TextToNumber(A));
-            if (f.price && AbnormalPriceChange(reference, value) && !ConfirmAbnormalValue(t)) return false;
+            if (f.kind == FieldKind::Price && AbnormalPriceChange(reference, value) && !ConfirmAbnormalValue(t))
+                return false;
         }
         con.Locate(f.col, row);
         con.Color(6);
-        if (f.price) {
+        if (f.kind == FieldKind::Price) {
             PrintUsing(con, "   ######", {value});
         } else if (A.empty()) {
             continue;
-        } else if (f.col == BarFields[0].col) {
+        } else if (f.kind == FieldKind::Date) {
             PrintUsing(con, "######", {value});
         } else {
             if (A.find('.') != std::string::npos) t.FDD = 1;
