@@ -5,20 +5,14 @@
 #include <cmath>
 
 #include "runtime/number_text.h"
+#include "update/bars/series_bars.h"
 
 namespace zen {
 namespace {
 
 bool InSeries(int n) { return n >= 1 && n <= IA; }
 
-void CopyBar(PriceSeries& s, int to, int from) {
-    s.MD(to) = s.MD(from);
-    s.O(to) = s.O(from);
-    s.H(to) = s.H(from);
-    s.L(to) = s.L(from);
-    s.F(to) = s.F(from);
-    s.D(to) = s.D(from);
-}
+void CopyBar(PriceSeries& s, int to, int from) { PutBar(s, to, BarAt(s, from)); }
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void ScaleOlderPrices(PriceSeries& s, int last, float factor) {
         for (BoundedTable<float>* t : {&s.O, &s.H, &s.L, &s.F}) (*t)(K) = std::floor((*t)(K) * factor);
 }
 
-float PriceChangeLimit(float larger) {
+float PriceChangeLimits(float larger) {
     if (larger <= 1000) return 100;
     if (larger <= 2000) return 300;
     if (larger <= 5000) return 500;
@@ -87,9 +81,7 @@ bool AbnormalPriceChange(float reference, float price) {
     // In double, where the difference of two singles of these sizes is exact.
     const double d = std::abs(static_cast<double>(reference) - price);
     if (d <= 100) return false;
-    return d > PriceChangeLimit(std::max(reference, price));
+    return d > PriceChangeLimits(std::max(reference, price));
 }
-
-bool IllogicalBar(float O, float H, float L, float F) { return O > H || L > H || F > H || L > O || L > F; }
 
 }  // namespace zen

@@ -1,7 +1,7 @@
 #pragma once
 // What the price correction does to a stock's bars in memory: the range digit scaling, the shift
-// of an insertion or a deletion, the rights-off factor, the two checks of a typed bar, and the
-// entries that name the bars. Bars are named by their number, No. 1 the newest (index 150).
+// of an insertion or a deletion, the rights-off factor, the change check of a typed price, and
+// the entries that name the bars. Bars are named by their number, No. 1 the newest (index 150).
 #include <optional>
 #include <string_view>
 
@@ -47,12 +47,9 @@ void ScaleOlderPrices(PriceSeries& s, int last, float factor);
 
 // The largest change of a typed price against the reference close that passes without a
 // warning, by the larger of the two prices.
-float PriceChangeLimit(float larger);
+float PriceChangeLimits(float larger);
 
 // Whether a typed price is so far from the reference close that the user is asked to confirm.
 bool AbnormalPriceChange(float reference, float price);
-
-// Open above high, low above high, close above high, low above open or low above close.
-bool IllogicalBar(float O, float H, float L, float F);
 
 }  // namespace zen

@@ -9,6 +9,7 @@
 #include "correction/price_table.h"
 #include "program/program.h"
 #include "store/master_record.h"
+#include "update/bars/bar_order.h"
 
 namespace zen {
 namespace {
@@ -129,7 +130,7 @@ std::optional<EditEnd> EditBarFields(PriceTable& t, int n) {
         con.Color(6);
         PrintUsing(con, std::string("######     ######    ######    ######    ######   ") + VolumeMask(t),
                    {s.MD(I), s.O(I), s.H(I), s.L(I), s.F(I), s.D(I)});
-        if (IllogicalBar(s.O(I), s.H(I), s.L(I), s.F(I))) {
+        if (BreaksPriceOrder({s.O(I), s.H(I), s.L(I), s.F(I)})) {
             ShowIllogicalValueMessage(t);
             continue;
         }
@@ -211,7 +212,7 @@ EditEnd EnterInsertedBar(PriceTable& t, int at, float reference) {
         s.L(at) = (*v)[3];
         s.F(at) = (*v)[4];
         s.D(at) = (*v)[5];
-        if (IllogicalBar(s.O(at), s.H(at), s.L(at), s.F(at))) {
+        if (BreaksPriceOrder({s.O(at), s.H(at), s.L(at), s.F(at)})) {
             ShowIllogicalValueMessage(t);
             continue;
         }

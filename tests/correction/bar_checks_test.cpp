@@ -19,15 +19,6 @@ TEST(EnteredPriceChecks, ChangeAgainstTheReferenceCloseByPriceClass) {
         EXPECT_EQ(AbnormalPriceChange(c.reference, c.price), c.warns) << c.reference << " / " << c.price;
 }
 
-TEST(EnteredPriceChecks, OrderOfTheFourPrices) {
-    EXPECT_FALSE(IllogicalBar(100, 100, 100, 100));
-    EXPECT_FALSE(IllogicalBar(100, 110, 90, 105));
-    EXPECT_TRUE(IllogicalBar(100, 110, 101, 100));  // low above close
-    EXPECT_TRUE(IllogicalBar(111, 110, 90, 100));   // open above high
-    EXPECT_TRUE(IllogicalBar(100, 110, 90, 111));   // close above high
-    EXPECT_TRUE(IllogicalBar(100, 110, 101, 105));  // low above open
-}
-
 TEST(BarChanges, RangeEntryTakesOnlyRangesWithinTheSeries) {
     struct Case {
         const char* ID;
@@ -39,7 +30,9 @@ TEST(BarChanges, RangeEntryTakesOnlyRangesWithinTheSeries) {
     for (const Case& c : cases) {
         const std::optional<ScaleRange> r = ParseScaleRange(c.ID);
         EXPECT_EQ(r.has_value(), c.KX != 0) << c.ID;
-        if (r) EXPECT_EQ(std::pair(r->KX, r->CST), std::pair(c.KX, c.CST)) << c.ID;
+        if (r) {
+            EXPECT_EQ(std::pair(r->KX, r->CST), std::pair(c.KX, c.CST)) << c.ID;
+        }
     }
 }
 
