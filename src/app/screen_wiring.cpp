@@ -17,6 +17,7 @@
 #include "chart/tools/screens/tools_menu.h"
 #include "correction/correction_list.h"
 #include "correction/margin_screen.h"
+#include "correction/price_table.h"
 #include "correction/stepping.h"
 #include "correction/stock_prompts.h"
 #include "correction/stock_sort_menu.h"
@@ -97,11 +98,11 @@ void WireScreens(ScreenTable& t) {
     t.Set(Screen::CorrectionStockList, ShowCorrectionStockList);
     t.Set(Screen::CorrectionStockPrompt, PromptStockToCorrect);
     t.Set(Screen::CorrectionListPage, ShowCorrectionListPageWhereLeft);
-    t.Set(Screen::PriceCorrection, Pending<"株価データの閲覧修正", Screen::CorrectionMenu>);
-    t.Set(Screen::SeriesToScale, Pending<"異常桁数値発生の訂正", Screen::CorrectionMenu>);
     t.Set(Screen::MarginCorrection, ShowMarginCorrection);
     t.Set(Screen::StockSortMenu, RunStockSortMenu);
     t.Set(Screen::BulkDeletion, RunBulkDeletion);
+    t.Set(Screen::PriceCorrection, StartPriceCorrection);
+    t.Set(Screen::SeriesToScale, ChooseSeriesToScale);
     t.Set(Screen::CustomisationScreen, ShowCustomisationScreen);
     t.Set(Screen::StockTransfer, StartStockTransfer);
     t.Set(Screen::TransferDestination, ChooseTransferDirectories);

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "correction/price_fixture.h"
+#include "correction/margin_fixture.h"
 #include "correction/stepping.h"
 
 namespace zen::test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "correction/margin_screen.h"
-#include "correction/price_fixture.h"
+#include "correction/margin_fixture.h"
 
 namespace zen::test {
 namespace {

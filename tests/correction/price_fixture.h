@@ -1,94 +1,99 @@
 #pragma once
-// Price files of both rings and a margin block for the correction screens' tests, and readers of
-// the bars, balances and master fields written back.
+// The price correction screen on a fixture home: 28 stocks, the last of them code 1301 with
+// daily and weekly bars (bar i dated i, all prices 1400, volume 10 x i unless a test says
+// otherwise), reached through the correction list and its stock prompt. Helpers read the bars
+// and the master fields back from the files.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "registration/results_fixture.h"
 #include "runtime/encoding.h"
-#include "store/margin_table.h"
 #include "store/master_record.h"
 #include "store/price_file.h"
 
 namespace zen::test {
 
-struct MarginWeek {
-    int month, day;
-    float sell, buy;
+inline constexpr int FixtureRC = 28;
+
+inline std::vector<Stock> PriceStocks() {
+    std::vector<Stock> s;
+    for (int J = 1; J < FixtureRC; ++J) s.push_back({std::to_string(1400 + J), "銘柄" + std::to_string(J)});
+    s.push_back({"1301", "極洋", true});
+    return s;
+}
+
+struct StoredBar {
+    float MD, O, H, L, F, D;
 };
+using BarMaker = std::function<StoredBar(int i)>;
 
-// Bars whose every value tells its stock, ring and index apart: close = base + index.
-inline std::vector<Bar> CountedBars(float base) {
-    std::vector<Bar> bars(151);
-    for (int i = 1; i <= 150; ++i)
-        bars[static_cast<std::size_t>(i)] = {static_cast<float>(250000 + i), base + i, base + i + 0.5f,
-                                             base + i - 0.5f, base + i, base * 10 + i};
-    return bars;
+inline StoredBar FlatBar(int i) {
+    const float date = static_cast<float>(i);
+    return {date, 1400, 1400, 1400, 1400, static_cast<float>(10 * i)};
 }
 
-// 24 weeks, entry j (1 the oldest): month 1 + j % 12, day j, sell 100 j, buy 150 j + base.
-inline std::vector<MarginWeek> CountedWeeks(float base = 0) {
-    std::vector<MarginWeek> w(25);
-    for (int j = 1; j <= 24; ++j)
-        w[static_cast<std::size_t>(j)] = {1 + j % 12, j, 100.0f * j, 150.0f * j + base};
-    return w;
-}
-
-class CorrectionHome : public CorrectionRoad {
+class PriceScreen : public CorrectionRoad {
 public:
-    explicit CorrectionHome(const std::vector<Stock>& stocks) : CorrectionRoad(stocks) {}
-
-    static std::size_t BarAt(int SFT, int i) {
-        const int first = SFT == WeeklyRing ? 16 : 1;
-        return static_cast<std::size_t>(((i - 1) / 10 + first) * PriceRecordLength + ((i - 1) % 10) * BarBytes);
+    explicit PriceScreen(const BarMaker& daily = FlatBar, const BarMaker& weekly = FlatBar)
+        : CorrectionRoad(PriceStocks()) {
+        PatchAll([](int, StockMasterRecord& r) { r.Set(mf::MED, 250101); });
+        WriteBars(daily, weekly);
     }
 
-    // A price file of 31 records: both rings with their newest bar at position 150 and the block.
-    void WriteFullPriceFile(const std::string& code, const std::vector<Bar>& daily, const std::vector<Bar>& weekly,
-                            const std::vector<MarginWeek>& weeks) {
-        std::vector<std::uint8_t> b(31 * PriceRecordLength, 0);
-        auto single = [&](std::size_t at, float v) {
-            rt::WriteMbfSingle(std::span<std::uint8_t>(b).subspan(at).first<4>(), v);
-        };
-        rt::WriteFileInt16(std::span<std::uint8_t>(b).subspan(SIND_OFFSET).first<2>(), 150);
-        rt::WriteFileInt16(std::span<std::uint8_t>(b).subspan(SINW_OFFSET).first<2>(), 150);
-        for (int SFT : {DailyRing, WeeklyRing}) {
-            const std::vector<Bar>& bars = SFT == DailyRing ? daily : weekly;
+    void WriteBars(const BarMaker& daily, const BarMaker& weekly) {
+        std::vector<std::uint8_t> bytes(31 * PriceRecordLength, 0);
+        rt::WriteFileInt16(std::span<std::uint8_t>(bytes).subspan(SIND_OFFSET).first<2>(), 150);
+        rt::WriteFileInt16(std::span<std::uint8_t>(bytes).subspan(SINW_OFFSET).first<2>(), 150);
+        for (const auto& [SFT, make] : {std::pair{DailyRing, &daily}, std::pair{WeeklyRing, &weekly}}) {
             for (int i = 1; i <= 150; ++i) {
-                const Bar& x = bars[static_cast<std::size_t>(i)];
-                std::size_t at = BarAt(SFT, i);
-                for (float v : {x.date, x.o, x.h, x.l, x.f, x.d}) {
-                    single(at, v);
-                    at += 4;
-                }
+                const StoredBar b = (*make)(i);
+                const float v[] = {b.MD, b.O, b.H, b.L, b.F, b.D};
+                for (std::size_t k = 0; k < 6; ++k)
+                    rt::WriteMbfSingle(std::span<std::uint8_t>(bytes).subspan(BarAt(SFT, i) + 4 * k).first<4>(), v[k]);
             }
         }
-        for (int j = 1; j <= 24; ++j) {
-            const MarginWeek& w = weeks[static_cast<std::size_t>(j)];
-            const std::size_t at = static_cast<std::size_t>((j - 1) * 10);
-            b[at] = static_cast<std::uint8_t>(w.month);
-            b[at + 1] = static_cast<std::uint8_t>(w.day);
-            single(at + 2, w.sell);
-            single(at + 6, w.buy);
-        }
-        testing::FixtureHome::Write(PriceFile(code), b);
+        testing::FixtureHome::Write(PriceFile("1301"), bytes);
     }
 
-    // Field k (0 date, 1 open, 2 high, 3 low, 4 close, 5 volume) of bar i of a ring as stored.
-    float StoredBar(const std::string& code, int SFT, int i, int k) const {
-        const std::vector<std::uint8_t> b = PriceBytes(code);
-        return rt::ReadMbfSingle(std::span<const std::uint8_t>(b).subspan(BarAt(SFT, i) + 4 * k).first<4>());
+    // Where bar i of ring SFT lies in a file whose newest position is 150.
+    static std::size_t BarAt(int SFT, int i) {
+        return static_cast<std::size_t>((SFT + (i - 1) / 10) * PriceRecordLength + ((i - 1) % 10) * BarBytes);
     }
-    MarginWeek StoredWeek(const std::string& code, int j) const {
-        const std::vector<std::uint8_t> b = PriceBytes(code);
-        const auto at = std::span<const std::uint8_t>(b).subspan(static_cast<std::size_t>((j - 1) * 10));
-        return {at[0], at[1], rt::ReadMbfSingle(at.subspan<2, 4>()), rt::ReadMbfSingle(at.subspan<6, 4>())};
+    StoredBar Bar(int SFT, int i) const {
+        const std::vector<std::uint8_t> b = PriceBytes("1301");
+        float v[6];
+        for (std::size_t k = 0; k < 6; ++k)
+            v[k] = rt::ReadMbfSingle(std::span<const std::uint8_t>(b).subspan(BarAt(SFT, i) + 4 * k).first<4>());
+        return {v[0], v[1], v[2], v[3], v[4], v[5]};
     }
-    template <class F>
-    auto Field(int RC, F field) const {
-        zen::MasterRecordBytes r = Record(RC);
-        return StockMasterRecord(r).Get(field);
+    std::array<std::uint8_t, 4> CloseBytes(int SFT, int i) const {
+        const std::vector<std::uint8_t> b = PriceBytes("1301");
+        std::array<std::uint8_t, 4> out{};
+        std::copy_n(b.begin() + static_cast<std::ptrdiff_t>(BarAt(SFT, i) + 16), 4, out.begin());
+        return out;
     }
+    std::vector<std::uint8_t> Ring(int SFT) const {
+        const std::vector<std::uint8_t> b = PriceBytes("1301");
+        const auto from = b.begin() + static_cast<std::ptrdiff_t>(SFT * PriceRecordLength);
+        return {from, from + RingBlocks * PriceRecordLength};
+    }
+    template <class Field>
+    auto Master(Field f) const {
+        zen::MasterRecordBytes r = Record(FixtureRC);
+        return StockMasterRecord(r).Get(f);
+    }
+    std::array<std::uint8_t, 4> MasterBytesAt(int offset) const {
+        const zen::MasterRecordBytes r = Record(FixtureRC);
+        return {r[offset], r[offset + 1], r[offset + 2], r[offset + 3]};
+    }
+
+    // The daily (item "0") or weekly (item "1") table of stock 28, then the keys.
+    bool Daily(const std::string& keys) { return Keys("501" + std::to_string(FixtureRC) + "{Enter}" + keys); }
+    bool Weekly(const std::string& keys) { return Keys("511" + std::to_string(FixtureRC) + "{Enter}" + keys); }
+    // The digit-fix prompt of the abnormal-digit item, then the keys from the series choice.
+    bool Scaling(const std::string& keys) { return Keys("571" + std::to_string(FixtureRC) + "{Enter}" + keys); }
 };
 
 }  // namespace zen::test

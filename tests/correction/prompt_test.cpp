@@ -32,7 +32,7 @@ TEST(CorrectionPrompt, TakesANumberOrACode) {
         CorrectionRoad s(TenStocks());
         DateTheFigures(s);
         EXPECT_FALSE(s.Keys(AtPrompt("0", std::string(entry) + "{Enter}")));
-        EXPECT_SHOWS(s, 4, 21, "株価データの閲覧修正");  // the daily bar table is still to come
+        EXPECT_SHOWS(s, 10, 14, "確認=[SPC]");  // the stock keeps no bars
         EXPECT_EQ(s.P().market.RC, RC);
         EXPECT_EQ(s.P().app.menus.ET, 1);
     }
@@ -183,7 +183,7 @@ TEST(DigitFixPrompt, PrimeAsksFrom28AndOpensTheScaling) {
         CorrectionRoad c(Stocks(40));
         EXPECT_FALSE(c.Keys(AtPrompt("7", std::string(entry) + "{Enter}")));
         if (opens)
-            EXPECT_SHOWS(c, 4, 21, "異常桁数値発生の訂正");
+            EXPECT_SHOWS(c, 2, 22, "修正:日足=[1] 週足=[2] 出来高=[3] ⇒ ");
         else
             EXPECT_SHOWS(c, 54, 23, "    ");
     }
